@@ -3,7 +3,8 @@ import { existsSync, readFileSync } from 'node:fs';
 import svgpath from 'svgpath';
 
 const PACKAGE = new URL('../node_modules/material-design-icons/', import.meta.url);
-const CATEGORIES = ['navigation', 'action', 'alert', 'content', 'editor', 'hardware', 'image', 'social', 'toggle'];
+const CATEGORIES = ['navigation', 'action', 'alert', 'content', 'editor', 'hardware', 'image', 'notification',
+  'social', 'toggle'];
 const [MOVE, LINE, CURVE] = [1, 2, 6];
 
 // "ours=published" where the two names differ.
