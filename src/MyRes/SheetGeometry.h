@@ -80,8 +80,11 @@ inline QString dayOff(int s) {
 inline QString backgrounds(int s) {
     return inFolder(s, "BG_tile.png");
 }
+inline QString namesOfPrefix(int s, const QString& prefix) {
+    return inFolder(s, "LOCALE/" + prefix + "_Youbi_MemorialDay.png");
+}
 inline QString names(int s, const QString& region, const QString& lang) {
-    return inFolder(s, "LOCALE/" + namesPrefix(region, lang) + "_Youbi_MemorialDay.png");
+    return namesOfPrefix(s, namesPrefix(region, lang));
 }
 inline QString mini(int s, const QString& region, const QString& lang) {
     return inFolder(s, "LANG/MiniCalendar" + miniSuffix(region, lang) + ".png");
