@@ -1,0 +1,21 @@
+# Fails when a file under src/ includes a layer that its own does not use, or when anything but the platform
+# reaches for Qt's windows, painters, SQL or files.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+
+set(root ${CMAKE_CURRENT_LIST_DIR}/../src)
+file(GLOB_RECURSE files RELATIVE ${root} ${root}/*.h ${root}/*.cpp)
+foreach(file IN LISTS files)
+  bellwick_layer_of(${file} layer)
+  file(STRINGS ${root}/${file} includes REGEX "^#include ")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "\"(.+/.+)\"")
+      bellwick_layer_of(${CMAKE_MATCH_1} used)
+      if(NOT used STREQUAL layer AND NOT used IN_LIST ${layer}_uses)
+        message(SEND_ERROR "${file} (${layer}) must not use ${used}: ${line}")
+      endif()
+    elseif(NOT layer STREQUAL platform AND line MATCHES "<Q(Painter|.*Widget|.*Application|Sql.*|File|SaveFile|Dir|Timer)>")
+      message(SEND_ERROR "${file} must go through the platform layer: ${line}")
+    endif()
+  endforeach()
+endforeach()

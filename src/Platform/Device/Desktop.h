@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Platform/Display/Sprite.h"
+
+namespace Platform {
+
+struct Application {
+    /// Names the storage folder and the application folder.
+    QString name;
+    QString title;
+    /// Within the application folder.
+    QString iconPath;
+    /// Makes the document object, which is then put on the stage.
+    std::function<std::unique_ptr<Sprite>()> makeDocument;
+};
+
+/// Runs the application in a desktop window until it quits. Returns the exit status.
+int runOnDesktop(int argc, char** argv, const Application& application);
+
+} // namespace Platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/Core/Object.h"
+
+#include <QByteArray>
+#include <QString>
+
+/// Whole files. Every failure but a missing file is reported on standard error.
+namespace Platform::Files {
+
+/// Full paths within the private storage, the read-only application folder and the user's desktop.
+QString storagePath(const QString& relative = {});
+QString applicationPath(const QString& relative = {});
+QString desktopPath(const QString& relative = {});
+
+struct Content {
+    enum class Status { Ok, Missing, Unreadable };
+    Status status = Status::Missing;
+    QByteArray bytes;
+
+    bool ok() const { return status == Status::Ok; }
+};
+
+bool exists(const QString& path);
+Content read(const QString& path);
+/// Reads and answers from the answer queue.
+void load(const QString& path, const Object* owner, std::function<void(const Content&)> answer);
+
+/// Replaces the file whole or not at all, durably, making its folders.
+[[nodiscard]] bool write(const QString& path, const QByteArray& bytes);
+/// True when the file is gone, also when it never was there.
+[[nodiscard]] bool remove(const QString& path);
+/// Never replaces an existing file.
+[[nodiscard]] bool rename(const QString& from, const QString& to);
+[[nodiscard]] bool makeFolder(const QString& path);
+
+} // namespace Platform::Files

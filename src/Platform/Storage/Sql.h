@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Platform/Core/Object.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+namespace Platform {
+
+/// Parameter names carry their colon. A `QString` is always bound as text, an empty one as ''; only an
+/// empty `QVariant()` is NULL. A `QDateTime` is bound in the form of `toStoredDate`.
+struct SqlStatement {
+    QString text;
+    QVariantMap parameters = {};
+};
+
+class SqlRow {
+public:
+    SqlRow(QStringList columns, QVariantList values)
+        : columns_(std::move(columns)), values_(std::move(values)) {}
+
+    /// `isNull()` for NULL and for a column that is not there.
+    QVariant operator[](QAnyStringView column) const;
+
+private:
+    QStringList columns_;
+    QVariantList values_;
+};
+
+struct SqlResult {
+    bool ok = false;
+    std::vector<SqlRow> rows;
+    qint64 lastInsertId = 0;
+    int rowsAffected = 0;
+};
+
+/// One SQLite file. Requests run in order from the answer queue, whether or not their owner (which may be
+/// null) is still there to hear the answer. Failures are answered too, and reported on standard error.
+class SqlConnection {
+    struct Database;
+
+public:
+    /// Runs statements at once, inside a transaction. After one has failed the others do nothing.
+    class Transaction {
+    public:
+        SqlResult run(const SqlStatement& statement);
+        /// Makes the transaction roll back.
+        void fail() { ok_ = false; }
+        bool ok() const { return ok_; }
+
+    private:
+        friend SqlConnection;
+        explicit Transaction(Database& database) : database_(database) {}
+
+        Database& database_;
+        bool ok_ = true;
+    };
+
+    /// The file and its folder are made when first needed, and `setUp` (the IF NOT EXISTS statements) runs
+    /// at every opening. A request opens the file when it is not open, so a failed opening is tried again.
+    /// A file that cannot be read is never replaced.
+    explicit SqlConnection(const QString& path, const QStringList& setUp = {});
+
+    void open(const Object* owner, std::function<void(bool ok)> answer);
+    /// Behind the requests made so far.
+    void close();
+    bool isOpen() const;
+    QString path() const;
+
+    void execute(SqlStatement statement, const Object* owner, std::function<void(const SqlResult&)> answer);
+    /// Everything that `work` runs commits together or not at all. `work` runs later and must own what it
+    /// uses.
+    void transaction(std::function<void(Transaction&)> work, const Object* owner,
+                     std::function<void(bool committed)> answer);
+
+private:
+    std::shared_ptr<Database> database_;
+};
+
+} // namespace Platform
