@@ -31,9 +31,9 @@ LevelTable levelTable(double gamma) {
 
 } // namespace
 
-InkSheet::InkSheet(QSize size) : _image(size.expandedTo({1, 1}), QImage::Format_Indexed8) {
-    _image.setColorTable({qRgba(0, 0, 0, 0)});
-    _image.fill(0U);
+InkSheet::InkSheet(QSize size) : image_(size.expandedTo({1, 1}), QImage::Format_Indexed8) {
+    image_.setColorTable({qRgba(0, 0, 0, 0)});
+    image_.fill(0U);
 }
 
 void InkSheet::fill(const QPainterPath& shape, QRgb ink) {
@@ -45,7 +45,7 @@ void InkSheet::print(const QPainterPath& text, QRgb ink) {
 }
 
 void InkSheet::apply(const QPainterPath& shape, QRgb ink, double gamma) {
-    const QRect area = shape.controlPointRect().toAlignedRect() & _image.rect();
+    const QRect area = shape.controlPointRect().toAlignedRect() & image_.rect();
     if (area.isEmpty())
         return;
 
@@ -61,7 +61,7 @@ void InkSheet::apply(const QPainterPath& shape, QRgb ink, double gamma) {
     const int ramp = rampOf(ink);
     for (int y = 0; y < area.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
-        uchar* to = _image.scanLine(area.top() + y) + area.left();
+        uchar* to = image_.scanLine(area.top() + y) + area.left();
         for (int x = 0; x < area.width(); ++x) {
             const int level = levels[static_cast<size_t>(qAlpha(from[x]))];
             if (level > levelOf(to[x]))
@@ -71,18 +71,18 @@ void InkSheet::apply(const QPainterPath& shape, QRgb ink, double gamma) {
 }
 
 int InkSheet::rampOf(QRgb ink) {
-    const auto known = std::ranges::find(_inks, ink);
-    const int ramp = Levels * static_cast<int>(known - _inks.begin());
-    if (known != _inks.end())
+    const auto known = std::ranges::find(inks_, ink);
+    const int ramp = Levels * static_cast<int>(known - inks_.begin());
+    if (known != inks_.end())
         return ramp;
-    if (_inks.size() == MaxInks)
+    if (inks_.size() == MaxInks)
         throw Failure("too many inks for one sheet");
 
-    _inks.push_back(ink);
-    QList<QRgb> palette = _image.colorTable();
+    inks_.push_back(ink);
+    QList<QRgb> palette = image_.colorTable();
     for (int level = 1; level <= Levels; ++level)
         palette.append(qRgba(qRed(ink), qGreen(ink), qBlue(ink), 255 * level / Levels));
-    _image.setColorTable(palette);
+    image_.setColorTable(palette);
     return ramp;
 }
 

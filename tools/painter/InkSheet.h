@@ -20,14 +20,14 @@ public:
     // out.
     void print(const QPainterPath& text, QRgb ink);
 
-    const QImage& image() const { return _image; }
+    const QImage& image() const { return image_; }
 
 private:
     void apply(const QPainterPath& shape, QRgb ink, double gamma);
     int rampOf(QRgb ink);
 
-    QImage _image;
-    std::vector<QRgb> _inks;
+    QImage image_;
+    std::vector<QRgb> inks_;
 };
 
 // The size of a sheet that holds all the tiles.

@@ -22,7 +22,7 @@ QString capitalised(const QString& word, const QLocale& locale) {
 
 } // namespace
 
-Language::Language(const QString& suffix) : _tag(tagOf(suffix)) {}
+Language::Language(const QString& suffix) : tag_(tagOf(suffix)) {}
 
 QString Language::monthName(int month) const {
     // The usual names in these languages would only repeat the badge's numeral, so they are spelt out as
@@ -32,14 +32,14 @@ QString Language::monthName(int month) const {
         {"zh", "一月,二月,三月,四月,五月,六月,七月,八月,九月,十月,十一月,十二月"},
         {"vi", "Tháng Một,Tháng Hai,Tháng Ba,Tháng Tư,Tháng Năm,Tháng Sáu,Tháng Bảy,Tháng Tám,Tháng Chín,"
                "Tháng Mười,Tháng Mười Một,Tháng Mười Hai"}};
-    if (const QString names = spelt.value(_tag.section(u'-', 0, 0)); !names.isEmpty())
+    if (const QString names = spelt.value(tag_.section(u'-', 0, 0)); !names.isEmpty())
         return names.section(u',', month - 1, month - 1);
-    const QLocale locale(_tag);
+    const QLocale locale(tag_);
     return capitalised(locale.standaloneMonthName(month), locale);
 }
 
 QString Language::shortMonthName(int month) const {
-    const QLocale locale(_tag);
+    const QLocale locale(tag_);
     QString name = capitalised(locale.standaloneMonthName(month, QLocale::ShortFormat), locale);
     if (name.count(u'.') == 1 && name.endsWith(u'.'))
         name.chop(1);
@@ -47,10 +47,10 @@ QString Language::shortMonthName(int month) const {
 }
 
 QString Language::weekdayLetter(int weekday) const {
-    const QLocale locale(_tag);
+    const QLocale locale(tag_);
     const int day = weekday == 0 ? Qt::Sunday : weekday;
     // One letter would not do: most Slavic calendars print two.
-    if (QStringList{"ru", "uk", "cs", "sk"}.contains(_tag))
+    if (QStringList{"ru", "uk", "cs", "sk"}.contains(tag_))
         return capitalised(locale.standaloneDayName(day, QLocale::ShortFormat), locale);
     const QString letter = capitalised(locale.standaloneDayName(day, QLocale::NarrowFormat), locale);
     return letter.size() > 2 ? letter.left(1) : letter;

@@ -13,13 +13,13 @@ public:
     // `suffix` is that of a sheet's name: a language code, or "_TW", "_HK", "_CN" or "_BR".
     explicit Language(const QString& suffix);
 
-    const QString& tag() const { return _tag; }
+    const QString& tag() const { return tag_; }
     QString monthName(int month) const;
     QString shortMonthName(int month) const;
     QString weekdayLetter(int weekday) const;
 
 private:
-    QString _tag;
+    QString tag_;
 };
 
 // Every path that `pathOf` forms over all regions and languages at one cell size, with the language of its
