@@ -44,12 +44,14 @@ Kind kindOf(const AlmanacTile& tile) {
 QRgb inkOf(const AlmanacTile& tile) {
     using namespace Palette;
     static const QHash<QString, QRgb> inks{
-        {"solarTerm", Green},     {"bankLabel", Red},  {"bankRegions", Red},   {"school", Green},
+        {"solarTerm", Green},     {"bankLabel", Red},  {"bankRegions", Red},   {"school", Blue},
         {"event", DarkOlive},     {"season", Green},   {"wuku", Blue},         {"javaneseMonth", DarkOlive},
         {"lunarMonth", Red},      {"lunarDay", Grey},  {"hijriMonth", Green},  {"hijriDay", Green},
         {"marketDay", Grey},      {"auspicious", Red}, {"inauspicious", Grey}, {"rokuyouLucky", Red},
         {"rokuyouUnlucky", Grey}, {"rokuyou", Grey}};
-    return lookUp(inks, tile.role);
+    // A month that shares its tile with the day is printed on every day, and is no news.
+    const bool everyDay = tile.role == u"lunarMonth" && tile.to < 1;
+    return everyDay ? Grey : lookUp(inks, tile.role);
 }
 
 void paintMoon(InkSheet& sheet, int s, const QRect& box, const QString& region, const AlmanacTile& tile) {
@@ -88,11 +90,9 @@ QPainterPath omen(int s, const QRectF& box, bool good) {
 // One letter under the other, each zone always as large as when all three are on holiday.
 void printUpright(InkSheet& sheet, int s, const QRectF& box, const AlmanacTile& tile) {
     const double step = std::floor(box.height() / 3);
-    QRectF place(box.left(), box.top(), box.width() - s / 48.0, step);
+    QRectF place(box.left(), box.top(), box.width() - s / 32.0, step);
     for (QChar letter : tile.text) {
-        sheet.fill(typeset(letter, place,
-                           {.size = (step - std::max(1.0, step / 5)) / 0.714, .face = Face::SansBold}),
-                   inkOf(tile));
+        sheet.print(typeset(letter, place, {.size = (step - std::max(1.0, step / 4)) / 0.714}), inkOf(tile));
         place.translate(0, step);
     }
 }
@@ -106,11 +106,11 @@ QRectF textBox(int s, QRectF box, const QString& region, const AlmanacTile& tile
     case Kind::Event:
     case Kind::Wuku:
         return AlmanacSheet::hasNarrowEvents(region) ? box : box.adjusted(margin, 0, -margin - 1, 0);
-    case Kind::BankHoliday: return box.adjusted(0, s / 24.0, tile.index == 0 ? -s / 16.0 : 0, -s / 8.0);
+    case Kind::BankHoliday: return box.adjusted(0, s / 24.0, tile.index == 0 ? -s / 24.0 : 0, -s / 8.0);
     case Kind::Luna:
         // These tiles land a little way in from the cell's edge already.
         if (QStringList{"KR", "VN", "TW", "HK"}.contains(region))
-            return box;
+            return box.adjusted(0, 0, tile.to < 1 ? -s / 64.0 : 0, 0);
         break;
     default: break;
     }
@@ -118,10 +118,17 @@ QRectF textBox(int s, QRectF box, const QString& region, const AlmanacTile& tile
 }
 
 void printText(InkSheet& sheet, int s, const QRect& box, const AlmanacList& list, const AlmanacTile& tile) {
-    // Entries in the cell's top row keep away from the grid line, and a solar term from the rokuyou over it.
+    // A rokuyou's tile reaches over the solar term's, and a wuku's down to the grid line.
     const Kind kind = kindOf(tile);
-    const Qt::Alignment level = kind == Kind::Rokuyou ? Qt::AlignTop : Qt::AlignBottom;
-    const TextStyle style{.size = smallPrintSize(s), .language = list.language, .align = tile.align | level};
+    const bool crowded =
+        list.region == u"ID" && (kind == Kind::Luna || kind == Kind::Pasar || kind == Kind::Hijri);
+    // A bank holiday's caption and mark are two tiles, which should read as one entry.
+    const Qt::Alignment side = kind != Kind::BankHoliday ? tile.align
+                               : tile.index == 0         ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
+    const Qt::Alignment level = kind == Kind::Rokuyou || kind == Kind::Wuku ? Qt::AlignTop : Qt::AlignBottom;
+    const TextStyle style{
+        .size = (crowded ? 0.88 : 1) * smallPrintSize(s), .language = list.language, .align = side | level};
     sheet.print(typeset(tile.text, textBox(s, box, list.region, tile), style), inkOf(tile));
 }
 
@@ -146,7 +153,7 @@ QImage almanac(int s, const AlmanacList& list) {
 
 QImage saints(int s, const QString& language, const QStringList& days) {
     InkSheet sheet({4 * s, 3 * s});
-    const TextStyle style{.size = 0.94 * smallPrintSize(s),
+    const TextStyle style{.size = std::max(0.94 * smallPrintSize(s), smallPrintSize(CellSizes.front())),
                           .language = language,
                           .align = Qt::AlignRight | Qt::AlignTop,
                           .maxLines = 2,

@@ -21,8 +21,8 @@ QImage digits(int s, const DigitInks& inks, Face face) {
         for (int day = 1; day <= 31; ++day) {
             QRectF box = GridSheet::digit(s, day, static_cast<GridSheet::DigitColor>(color));
             // The tile lands two pixels in, so its right edge reaches under the almanac's first column.
-            box.adjust(s / 48.0 - 1, 0, -2, 0);
-            sheet.fill(typeset(QString::number(day), box, {.size = 0.255 * s, .face = face}), inks[color]);
+            box.adjust(s / 24.0 - 2, 0, -2, 0);
+            sheet.fill(typeset(QString::number(day), box, {.size = 0.245 * s, .face = face}), inks[color]);
         }
     }
     return sheet.image();
@@ -65,13 +65,21 @@ QRgb weekdayInk(const QString& region, int weekday) {
 void printWeekdays(InkSheet& sheet, int s, const HolidayList& list) {
     if (list.weekdays.size() != 7)
         throw Failure("a week needs seven names");
-    const bool singleSigns =
-        std::ranges::all_of(list.weekdays, [](const QString& name) { return name.size() == 1; });
+    const bool singleSigns = std::ranges::all_of(list.weekdays, [](const QString& name) {
+        return name.size() == 1 || name.at(0).script() == QChar::Script_Thai;
+    });
     const TextStyle style{
         .size = (singleSigns ? 0.23 : 0.19) * s, .face = Face::SansBold, .language = list.language};
     for (int weekday = 0; weekday < 7; ++weekday)
         sheet.fill(typeset(list.weekdays[weekday], GridSheet::weekdayHead(s, weekday), style),
                    weekdayInk(list.region, weekday));
+}
+
+// A name ends where the almanac's lowest strip does, so that the two share a baseline across a week.
+int nameHeight(int s, const QString& region) {
+    const auto event = AlmanacSheet::Kind::Event;
+    return AlmanacSheet::tileAt(s, region, event, 0, 0).y() +
+           AlmanacSheet::tile(s, region, event, 0).height() - GridSheet::holidayNameAt(s, region, 0, 0).y();
 }
 
 QImage names(int s, const HolidayList& list) {
@@ -82,15 +90,19 @@ QImage names(int s, const HolidayList& list) {
     InkSheet sheet(extentOf(tiles));
     printWeekdays(sheet, s, list);
 
-    const TextStyle style{.size = smallPrintSize(s),
+    // Thai letters are low and carry two storeys of marks.
+    const bool thai = list.language == u"th";
+    const TextStyle style{.size = (thai ? 1.1 : 1) * smallPrintSize(s),
                           .language = list.language,
                           .align = Qt::AlignHCenter | Qt::AlignBottom,
                           .maxLines = GridSheet::holidayRows(list.region),
-                          .lineHeight = 1.2 * smallPrintSize(s)};
+                          .lineHeight = (thai ? 1.4 : 1.2) * smallPrintSize(s)};
     const double margin = s / 32.0;
+    const int height = nameHeight(s, list.region);
     for (size_t i = 0; i < list.names.size(); ++i) {
         const HolidayName& name = list.names[i];
-        const QRectF box = QRectF(unsharedPart(tiles, i + 1)).adjusted(margin, 0, -margin - 1, 0);
+        QRectF box = QRectF(unsharedPart(tiles, i + 1)).adjusted(margin, 0, -margin - 1, 0);
+        box.setBottom(std::min<double>(box.bottom(), tiles[i + 1].top() + height));
         sheet.print(typeset(name.text, box, style), name.role == u"holiday" ? Palette::Red : Palette::Blue);
     }
     return sheet.image();

@@ -24,8 +24,8 @@ constexpr int ShapingSize = 256;
 constexpr double CapHeight = 0.714;
 constexpr double XHeight = 0.536;
 
-constexpr double WrapBelow = 0.9;      // a line that would be condensed more than this is wrapped
-constexpr double MostCondensed = 0.74; // and beyond this the letters get smaller as well
+// A line that would have to be condensed more than this gets smaller letters as well.
+constexpr double MostCondensed = 0.74;
 
 QString hanVariant(const QString& language) {
     if (language.startsWith(u"ko"))
@@ -143,7 +143,7 @@ Lines balanced(const QString& text, int count, const TextStyle& style) {
 
 Lines wrapped(const QString& text, double width, const TextStyle& style) {
     Lines lines = balanced(text, 1, style);
-    for (int count = 2; count <= style.maxLines && widthOf(lines) * style.size * WrapBelow > width; ++count)
+    for (int count = 2; count <= style.maxLines && widthOf(lines) * style.size > width; ++count)
         lines = balanced(text, count, style);
     return lines;
 }
@@ -164,10 +164,11 @@ QPainterPath stacked(const Lines& lines, const QRectF& box, const TextStyle& sty
     const double cap = CapHeight * style.size;
     // Text at the top or the bottom leaves room for accents and descenders, whether it has any or not.
     double baseline = box.center().y() + (cap - below) / 2;
+    const bool square = QStringList{"ja", "ko", "zh"}.contains(style.language.left(2));
     if (style.align & Qt::AlignTop)
-        baseline = box.top() + 0.92 * style.size;
+        baseline = box.top() + (square ? 0.88 : 0.97) * style.size;
     else if (style.align & Qt::AlignBottom)
-        baseline = box.bottom() - 0.26 * style.size - below;
+        baseline = box.bottom() - (square ? 0.14 : 0.26) * style.size - below;
     baseline = std::round(baseline);
 
     QPainterPath block;
