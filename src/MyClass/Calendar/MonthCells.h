@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MyDataClass/CalPos.h"
 #include "MyRes/Locales.h"
 
 #include <QDate>
@@ -11,12 +12,7 @@ namespace MyClass {
 /// Which day stands in which of a month's 42 cells. It counts days, so no clock change moves one.
 class MonthCells {
 public:
-    static constexpr int Count = 42;
-
-    struct Cell {
-        int m = 0;
-        int n = 0;
-    };
+    using Cell = MyDataClass::CalPosMN;
 
     MonthCells(int year, int month, const QString& region)
         : first_(year, month, 1), mondayFirst_(MyRes::_locales::MondayFirstLocales.contains(region)),
@@ -30,13 +26,12 @@ public:
     /// None for a day outside the grid, and for one that does not exist.
     std::optional<Cell> cellOf(QDate date) const {
         const qint64 index = start_.daysTo(date);
-        if (!date.isValid() || index < 0 || index >= Count)
+        if (!date.isValid() || index < 0 || index >= MyDataClass::GridCells)
             return std::nullopt;
-        return cellAt(static_cast<int>(index));
+        return Cell::fromIndex(static_cast<int>(index));
     }
     /// For a day of the month itself.
-    Cell cellOfDay(int day) const { return cellAt(static_cast<int>(start_.daysTo(first_)) + day - 1); }
-    static Cell cellAt(int index) { return {index % 7, index / 7}; }
+    Cell cellOfDay(int day) const { return Cell::fromIndex(static_cast<int>(start_.daysTo(first_)) + day - 1); }
 
 private:
     QDate first_;
