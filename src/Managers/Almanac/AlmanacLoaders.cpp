@@ -18,7 +18,8 @@ QString stemOf(YearTable table, const QString& region) {
     case YearTable::Luna: return _locales::DrawLuna.contains(region) ? "Luna/" + region + "_Luna" : QString();
     case YearTable::Hijri:
         return _locales::DrawHijri.contains(region) ? "Luna/" + region + "_Luna_Hijri" : QString();
-    case YearTable::Pasar: return region == u"ID" ? "Rokuyou/ID_Pasar" : region == u"VN" ? "Rokuyou/VN_Koudou" : "";
+    case YearTable::Pasar:
+        return region == u"ID" ? "Rokuyou/ID_Pasar" : region == u"VN" ? "Rokuyou/VN_Koudou" : "";
     case YearTable::Rokuyou: return region == u"JP" ? "Rokuyou/Rokuyou" : "";
     }
     return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MyInterface/IResize.h"
+#include "MyInterface/IView.h"
 #include "Platform/Core/Run.h"
 #include "Platform/Display/BitmapData.h"
 
@@ -9,7 +9,8 @@
 
 namespace MyClass {
 
-/// The six colour labels as plain dots, each a third of a cell square. They follow `App::Scale` by themselves.
+/// The six colour labels as plain dots, each a third of a cell square. They follow `App::Scale` by
+/// themselves.
 class A_DotRender : public MyInterface::IResize {
 public:
     static constexpr Platform::Rgb RED = 0xFF1818;

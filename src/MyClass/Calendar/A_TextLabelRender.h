@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MyClass/Calendar/BitmapCache.h"
-#include "MyInterface/IResize.h"
+#include "MyInterface/IView.h"
 #include "Platform/Core/Events.h"
 
 namespace MyClass {
@@ -17,7 +17,8 @@ public:
 
     /// Blends a text label's bar, s × s/4, onto the destination. `colorIndex` counts in the palette "Basic6";
     /// `zindex` is a `PeriodPlace`.
-    void DrawAt(Platform::BitmapData destination, int x, int y, const QString& text, int colorIndex, int zindex);
+    void DrawAt(Platform::BitmapData destination, int x, int y, const QString& text, int colorIndex,
+                int zindex);
     /// Blends an emoji stamp, s/2 square. Colour and place mean nothing to it.
     void DrawEmojiAt(Platform::BitmapData destination, int x, int y, const QString& text, int colorIndex = 0,
                      int zindex = 0);

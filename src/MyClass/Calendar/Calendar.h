@@ -26,7 +26,8 @@ public:
 
     /// Has the item list select and draw the 42 days; answers `LABEL_COMPLETE`.
     void ShowLabelsPlot();
-    /// Composes the layers, holidays included, and the badge; answers `DRAW_COMPLETE`. `scale` is `App::Scale`.
+    /// Composes the layers, holidays included, and the badge; answers `DRAW_COMPLETE`. `scale` is
+    /// `App::Scale`.
     void DrawCalendar(const QString& scale);
     /// Adds the region's almanac to the names layer; answers `EVENT_DRAW_COMPLETE`.
     void drawEventAsync();

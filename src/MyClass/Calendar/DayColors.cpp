@@ -28,8 +28,9 @@ constexpr std::array<SpecialDay, 9> SpecialDays{{
 }};
 
 const SpecialDay* specialDay(const QString& region, int id) {
-    const auto found = std::find_if(SpecialDays.begin(), SpecialDays.end(),
-                                    [&](const SpecialDay& day) { return day.id == id && day.region == region; });
+    const auto found = std::find_if(SpecialDays.begin(), SpecialDays.end(), [&](const SpecialDay& day) {
+        return day.id == id && day.region == region;
+    });
     return found == SpecialDays.end() ? nullptr : &*found;
 }
 

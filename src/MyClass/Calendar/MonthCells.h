@@ -20,7 +20,9 @@ public:
 
     bool isMondayFirst() const { return mondayFirst_; }
     int daysInMonth() const { return first_.daysInMonth(); }
-    bool isInMonth(QDate date) const { return date.year() == first_.year() && date.month() == first_.month(); }
+    bool isInMonth(QDate date) const {
+        return date.year() == first_.year() && date.month() == first_.month();
+    }
     QDate dateAt(int index) const { return start_.addDays(index); }
 
     /// None for a day outside the grid, and for one that does not exist.
@@ -31,7 +33,9 @@ public:
         return Cell::fromIndex(static_cast<int>(index));
     }
     /// For a day of the month itself.
-    Cell cellOfDay(int day) const { return Cell::fromIndex(static_cast<int>(start_.daysTo(first_)) + day - 1); }
+    Cell cellOfDay(int day) const {
+        return Cell::fromIndex(static_cast<int>(start_.daysTo(first_)) + day - 1);
+    }
 
 private:
     QDate first_;

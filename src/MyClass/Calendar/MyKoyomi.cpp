@@ -1,6 +1,5 @@
 #include "MyClass/Calendar/MyKoyomi.h"
 
-#include "DEBUG/Trace.h"
 #include "MyClass/Calendar/AlmanacPasses.h"
 #include "MyClass/Calendar/BitmapCache.h"
 #include "MyClass/Calendar/MySaints.h"
@@ -60,7 +59,6 @@ private:
     }
 
     void loadTables() {
-        DEBUG::trace("Koyomi:LoadXml start...");
         answers_ = 0;
         loadYearTables<DataKoyomi, DataLuna, DataHijri, DataPasar, DataRokuyou>();
         DataSpriteMap::events().once(DataSpriteMap::LOADED, this, &AlmanacComposer::countAnswer);
@@ -70,7 +68,6 @@ private:
     void countAnswer() {
         if (++answers_ != TableCount)
             return;
-        DEBUG::trace("Koyomi:LoadXml ended...");
         drawAlmanac(layer_, sheet_, month_,
                     {DataKoyomi::getXmlData(), DataLuna::getXmlData(), DataHijri::getXmlData(),
                      DataPasar::getXmlData(), DataRokuyou::getXmlData(), DataSpriteMap::getData()});

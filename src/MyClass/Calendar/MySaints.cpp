@@ -18,7 +18,8 @@ struct SaintsState : EventDispatcher {
 void drawSaints(BitmapData layer, const BitmapData& sheet, const MonthCells& cells, int s) {
     for (int day = 1; day <= cells.daysInMonth(); ++day) {
         const auto cell = cells.cellOfDay(day);
-        layer.blendPixels(sheet, MyRes::SaintsSheet::day(s, day), MyRes::SaintsSheet::dayAt(s, cell.m, cell.n));
+        layer.blendPixels(sheet, MyRes::SaintsSheet::day(s, day),
+                          MyRes::SaintsSheet::dayAt(s, cell.m, cell.n));
     }
 }
 
