@@ -8,7 +8,12 @@ import { daysOf } from './rules.js';
 import { Sheet } from './sheet.js';
 import { localDay, moonQuarters, sunDay } from './sky.js';
 
-const MOON_PHASES = [['新月', 'newMoon'], ['上弦', 'firstQuarter'], ['満月', 'fullMoon'], ['下弦', 'lastQuarter']];
+const MOON_PHASES = [
+  ['新月', 'newMoon'],
+  ['上弦', 'firstQuarter'],
+  ['満月', 'fullMoon'],
+  ['下弦', 'lastQuarter'],
+];
 const STRIP_KINDS = [
   { key: 'festivals', tag: '五節句', role: 'season' },
   { key: 'seasons', tag: '雑節', role: 'season' },
@@ -42,7 +47,8 @@ class Strips {
 function moonPhases(region, sheet) {
   const mirrored = region.hemisphere === 'south' ? { southern: true } : {};
   MOON_PHASES.forEach(([id, role], index) =>
-    sheet.add('月相', id, { block: 'moon', index, text: '', align: 'left', role, ...mirrored }));
+    sheet.add('月相', id, { block: 'moon', index, text: '', align: 'left', role, ...mirrored }),
+  );
   return moonQuarters().map((q) => entry(localDay(q.instant, region.timeZone), '月相', MOON_PHASES[q.quarter][0]));
 }
 
@@ -50,7 +56,9 @@ function solarTerms(region, sheet) {
   const texts = words(`solarTerms-${region.solarTerms}`);
   return words('solarTerms-ja').flatMap((id, index) => {
     sheet.add('二十四節気', id, { block: 'solarTerm', index, text: texts[index], role: 'solarTerm' });
-    return ALMANAC_YEARS.map((year) => entry(sunDay(year, (285 + 15 * index) % 360, region.timeZone), '二十四節気', id));
+    return ALMANAC_YEARS.map((year) =>
+      entry(sunDay(year, (285 + 15 * index) % 360, region.timeZone), '二十四節気', id),
+    );
   });
 }
 
@@ -58,8 +66,13 @@ function solarTerms(region, sheet) {
 function bankHolidays(region, sheet) {
   sheet.add('BH', 'BH', { block: 'bankHoliday', index: 0, role: 'bankLabel', align: 'center', span: [0, 0.875] });
   ['EWSN', 'EWN', 'S', 'N'].forEach((id, i) =>
-    sheet.add('BH', id, { block: 'bankHoliday', index: i + 1, role: 'bankRegions', align: 'center' }));
-  const marks = new Map(holidaysOf(region.code).records.filter((r) => !isWeekend(r.day)).map((r) => [r.day, 'EWSN']));
+    sheet.add('BH', id, { block: 'bankHoliday', index: i + 1, role: 'bankRegions', align: 'center' }),
+  );
+  const marks = new Map(
+    holidaysOf(region.code)
+      .records.filter((r) => !isWeekend(r.day))
+      .map((r) => [r.day, 'EWSN']),
+  );
   for (const [nations, rules] of Object.entries(region.bankHolidays)) {
     for (const day of daysOf(rules, region)) marks.set(day, nations);
   }
@@ -73,7 +86,8 @@ function schoolHolidays(region, sheet) {
     for (const day of daysOf(rules, region)) zonesByDay.set(day, [...(zonesByDay.get(day) ?? []), ...letters]);
   }
   ['A', 'B', 'C', 'AB', 'AC', 'BC', 'ABC'].forEach((id, index) =>
-    sheet.add('学校', id, { block: 'schoolHoliday', index, text: mark ?? id, role: 'school', align: 'center' }));
+    sheet.add('学校', id, { block: 'schoolHoliday', index, text: mark ?? id, role: 'school', align: 'center' }),
+  );
   return [...zonesByDay].map(([day, letters]) => entry(day, '学校', letters.sort().join('')));
 }
 
@@ -81,8 +95,15 @@ function javanese(sheet, strips) {
   const weeks = words('wuku');
   const months = words('javaneseMonths').map((name) => name.replace('_', ' '));
   weeks.forEach((id, index) => sheet.add('ウク暦', id, { block: 'wuku', index, role: 'wuku', align: 'center' }));
-  months.forEach((id, i) => sheet.add('ジャワ暦', id,
-    { block: 'javaneseMonth', index: FIRST_JAVANESE_TILE + i, text: `1 ${id}`, role: 'javaneseMonth', align: 'center' }));
+  months.forEach((id, i) =>
+    sheet.add('ジャワ暦', id, {
+      block: 'javaneseMonth',
+      index: FIRST_JAVANESE_TILE + i,
+      text: `1 ${id}`,
+      role: 'javaneseMonth',
+      align: 'center',
+    }),
+  );
   const sundays = ALMANAC_YEARS.flatMap(daysOfYear).filter((day) => weekday(day) === 0);
   return [
     ...sundays.flatMap((day) => strips.place(day, 'ウク暦', [weeks[wuku(day)]])),
@@ -92,10 +113,12 @@ function javanese(sheet, strips) {
 
 // A lunar table cannot tell a leap month from the month before it, so an event names it.
 function leapMonthEvents(region) {
-  return lunarMonths(region.lunarZone).filter((month) => month.leap && isCovered(month.start)).map((month) => ({
-    text: region.leapMonth.replace('{n}', month.number).replace('{c}', '正二三四五六七八九十冬腊'[month.number - 1]),
-    days: [month.start],
-  }));
+  return lunarMonths(region.lunarZone)
+    .filter((month) => month.leap && isCovered(month.start))
+    .map((month) => ({
+      text: region.leapMonth.replace('{n}', month.number).replace('{c}', '正二三四五六七八九十冬腊'[month.number - 1]),
+      days: [month.start],
+    }));
 }
 
 function namedDays(region, sheet, strips) {

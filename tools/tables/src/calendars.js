@@ -37,28 +37,33 @@ const CRESCENT_RULE_OF_2022 = dayOf(2022, 1, 1);
 const MUHARRAM_1447 = dayOf(2025, 6, 27);
 const SYNODIC_MONTH = 29.530589;
 
-function crescentCounts(day, place, newMoon) {
-  const { altitude, elongation, age } = crescentAtSunset(day, place, newMoon);
+function crescentCounts(day, places, newMoon) {
+  const views = places.map((place) => crescentAtSunset(day, place, newMoon));
+  const [altitude, elongation, age] = ['altitude', 'elongation', 'age'].map((key) =>
+    Math.max(...views.map((v) => v[key])),
+  );
   if (day >= CRESCENT_RULE_OF_2022) return age > 0 && altitude >= 3 && elongation >= 6.4;
   return age > 0 && altitude >= 2 && (elongation >= 3 || age >= 8);
 }
 
 /**
  * Hijri months by the crescent rule that Indonesia, Malaysia and Singapore share: a month starts after the first
- * sunset at which the rule is met at one of the region's `places`. An `announced` start overrules a computed one.
+ * sunset at which each limit is met at one of the region's `places`. An `announced` start overrules a computed one.
  */
 export function hijriMonths({ places, announced = [] }, timeZone) {
   const sites = places.map((place) => place.map(Number));
   const announcedDays = announced.map((entry) => fromIso(entry.slice(0, 10)));
   let previous;
-  return withLengths(newMoons().map((newMoon) => {
-    let evening = localDay(newMoon, timeZone);
-    while (!sites.some((site) => crescentCounts(evening, site, newMoon))) evening++;
-    let start = announcedDays.find((day) => Math.abs(day - evening) < 4) ?? evening + 1;
-    if (previous) start = Math.min(Math.max(start, previous + 29), previous + 30);
-    previous = start;
-    return { start, number: modulo(Math.round((start - MUHARRAM_1447) / SYNODIC_MONTH), 12) + 1, leap: false };
-  }));
+  return withLengths(
+    newMoons().map((newMoon) => {
+      let evening = localDay(newMoon, timeZone);
+      while (!crescentCounts(evening, sites, newMoon)) evening++;
+      let start = announcedDays.find((day) => Math.abs(day - evening) < 4) ?? evening + 1;
+      if (previous) start = Math.min(Math.max(start, previous + 29), previous + 30);
+      previous = start;
+      return { start, number: modulo(Math.round((start - MUHARRAM_1447) / SYNODIC_MONTH), 12) + 1, leap: false };
+    }),
+  );
 }
 
 const THAI_YEARS_WITH_EXTRA_MONTH = [2012, 2015, 2018, 2021, 2023, 2026];
@@ -87,7 +92,8 @@ export const thaiFeastMonths = cached(() =>
   thaiMonths().flatMap((month, i, months) => {
     const isLate = month.number >= 3 && month.number <= 8 && THAI_YEARS_WITH_EXTRA_MONTH.includes(yearOf(month.start));
     return month.leap ? [] : [{ ...month, start: months[isLate ? i + 1 : i].start }];
-  }));
+  }),
+);
 
 const JAVANESE_LONG_YEARS = [1, 4, 7]; // Ehe, Dal and Jimakir, of the eight years of a windu
 

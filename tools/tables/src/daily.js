@@ -25,7 +25,8 @@ function addLunarDays(sheet, first, firstIndex, look) {
 
 function addLunarMonths(sheet, suffix, firstIndex, look) {
   MONTHS.forEach((name, i) =>
-    sheet.add(LUNAR_TAG, name + suffix, { block: 'lunar', index: firstIndex + i, role: 'lunarMonth', ...look(i) }));
+    sheet.add(LUNAR_TAG, name + suffix, { block: 'lunar', index: firstIndex + i, role: 'lunarMonth', ...look(i) }),
+  );
 }
 
 const LUNAR_TILES = {
@@ -65,7 +66,14 @@ function lunar(region, sheet) {
 function hijri(region, sheet) {
   const texts = region.code === 'ID' ? INDONESIAN_HIJRI_MONTHS : HIJRI_MONTHS;
   HIJRI_MONTHS.forEach((name, index) =>
-    sheet.add(HIJRI_TAG, `H-${name}`, { block: 'hijri', index, text: texts[index], role: 'hijriMonth', align: 'center' }));
+    sheet.add(HIJRI_TAG, `H-${name}`, {
+      block: 'hijri',
+      index,
+      text: texts[index],
+      role: 'hijriMonth',
+      align: 'center',
+    }),
+  );
   for (const day of range(1, 30)) {
     sheet.add(HIJRI_TAG, `H-${twoDigits(day)}`, { block: 'hijri', index: 11 + day, text: `${day}`, role: 'hijriDay' });
   }
@@ -78,7 +86,8 @@ function hijri(region, sheet) {
 
 function pasar(region, sheet) {
   MARKET_DAYS.forEach((text, index) =>
-    sheet.add('パサラン', `${index}`, { block: 'pasar', index, text, role: 'marketDay', span: [0.35, 1] }));
+    sheet.add('パサラン', `${index}`, { block: 'pasar', index, text, role: 'marketDay', span: [0.35, 1] }),
+  );
   return { path: 'Rokuyou/ID_Pasar', root: 'Pasar', idOf: (day) => `${marketDay(day)}` };
 }
 
@@ -87,7 +96,8 @@ function pasar(region, sheet) {
 function koudou(region, sheet) {
   sheet.tiles.push(
     { block: 'koudou', index: 4, text: '', align: 'center', role: 'auspicious' },
-    { block: 'koudou', index: 5, text: '', align: 'center', role: 'inauspicious' });
+    { block: 'koudou', index: 5, text: '', align: 'center', role: 'inauspicious' },
+  );
   for (const star of range(0, 11)) sheet.alias('黄道', `star${star}`, AUSPICIOUS_STARS.includes(star) ? 4 : 5);
   const idOf = (day) => `star${modulo(branch(day) - 2 * (dateIn(lunarMonths(region.lunarZone), day).number - 1), 12)}`;
   return { path: 'Rokuyou/VN_Koudou', root: 'Koudou', idOf };
@@ -95,7 +105,8 @@ function koudou(region, sheet) {
 
 function rokuyou(region, sheet) {
   ROKUYOU.forEach((text, index) =>
-    sheet.add('六曜', `${index}`, { block: 'rokuyou', index, text, role: ROKUYOU_ROLES[text] ?? 'rokuyou' }));
+    sheet.add('六曜', `${index}`, { block: 'rokuyou', index, text, role: ROKUYOU_ROLES[text] ?? 'rokuyou' }),
+  );
   const idOf = (day) => {
     const date = dateIn(lunarMonths(region.lunarZone), day);
     return `${(date.number + date.day) % 6}`;

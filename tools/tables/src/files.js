@@ -19,7 +19,11 @@ const holidaySection = (locale, records) =>
   element('HOLIDAY_DATA', dataRows(records.map(({ day, id }) => row({ day, id: twoDigits(id) }))), { locale });
 
 function* holidayTables(year) {
-  const section = (code) => holidaySection(code, holidaysOf(code).records.filter((r) => isShownIn(year, r.day)));
+  const section = (code) =>
+    holidaySection(
+      code,
+      holidaysOf(code).records.filter((r) => isShownIn(year, r.day)),
+    );
   if (year <= LAST_COMBINED_YEAR) {
     const sections = holidaySection('DEFAULT', []) + REGION_CODES.map(section).join('');
     yield [`Data/Xml/Holiday/Holiday_${year}.xml`, xml(element('HOLIDAY', sections))];
@@ -32,7 +36,10 @@ function* almanacTables(code) {
   const almanac = almanacOf(code);
   const region = loadRegion(code);
   if (almanac || region.emptyAlmanacSheet) {
-    yield [`Names/Almanac/${code}.json`, json({ region: code, language: region.language, tiles: almanac?.sheet.tiles ?? [] })];
+    yield [
+      `Names/Almanac/${code}.json`,
+      json({ region: code, language: region.language, tiles: almanac?.sheet.tiles ?? [] }),
+    ];
   }
   if (!almanac) return;
   yield [`Data/Xml/Koyomi_MAP/${code}_Koyomi_MAP.xml`, table('Koyomi', almanac.sheet.map)];
@@ -40,7 +47,13 @@ function* almanacTables(code) {
     const entries = almanac.entries.filter((entry) => yearOf(entry.day) === year);
     yield [`Data/Xml/Koyomi/${code}_Koyomi${year}.xml`, table('Koyomi', entries.map(row))];
     for (const { path, root, idOf } of almanac.dailySets) {
-      yield [`Data/Xml/${path}${year}.xml`, table(root, daysOfYear(year).map((day) => row({ day, id: idOf(day) })))];
+      yield [
+        `Data/Xml/${path}${year}.xml`,
+        table(
+          root,
+          daysOfYear(year).map((day) => row({ day, id: idOf(day) })),
+        ),
+      ];
     }
   }
 }

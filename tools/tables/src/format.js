@@ -12,7 +12,10 @@ export function json(object) {
 }
 
 const escaped = (value) => String(value).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/"/g, '&quot;');
-const attributes = (record) => Object.entries(record).map(([key, value]) => ` ${key}="${escaped(value)}"`).join('');
+const attributes = (record) =>
+  Object.entries(record)
+    .map(([key, value]) => ` ${key}="${escaped(value)}"`)
+    .join('');
 
 export const element = (name, content, record = {}) => `<${name}${attributes(record)}>\n${content}</${name}>\n`;
 export const dataRows = (records) => records.map((record) => `<data${attributes(record)}/>\n`).join('');

@@ -14,7 +14,8 @@ function filesUnder(path) {
 }
 
 const files = new Map(allFiles());
-const isCurrent = (path) => existsSync(join(ASSETS, path)) && readFileSync(join(ASSETS, path), 'utf8') === files.get(path);
+const isCurrent = (path) =>
+  existsSync(join(ASSETS, path)) && readFileSync(join(ASSETS, path), 'utf8') === files.get(path);
 const changed = [...files.keys()].filter((path) => !isCurrent(path));
 const stale = GENERATED_FOLDERS.flatMap(filesUnder).filter((path) => !files.has(path));
 

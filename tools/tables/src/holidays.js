@@ -10,7 +10,7 @@ const FIRST_NAMELESS_ID = 98;
 const ROLES = { 'CN 9': 'workday', 'TW 13': 'workday', 'UA 16': 'workday', 'TH 8': 'partial' };
 
 export const hasName = (id) => id < FIRST_NAMELESS_ID;
-export const roleOf = (code, id) => (hasName(id) ? ROLES[`${code} ${id}`] ?? 'holiday' : 'workday');
+export const roleOf = (code, id) => (hasName(id) ? (ROLES[`${code} ${id}`] ?? 'holiday') : 'workday');
 
 /** The days that the grids of a year can show. */
 export const isShownIn = (year, day) => day >= dayOf(year - 1, 12, 25) && day <= dayOf(year + 1, 1, 14);
@@ -36,19 +36,26 @@ function corrected(records, { verb, id, days }) {
 function substituteDays(records, { when, skip = '', once }) {
   const weekdays = when.split(' ').map((name) => WEEKDAYS.indexOf(name));
   const skipped = [UNNAMED, ...numbers(skip)];
-  const lost = new Set(records.filter((r) => weekdays.includes(weekday(r.day)) && !skipped.includes(r.id)).map((r) => r.day));
+  const lost = new Set(
+    records.filter((r) => weekdays.includes(weekday(r.day)) && !skipped.includes(r.id)).map((r) => r.day),
+  );
   const taken = new Set(records.map((r) => r.day));
-  return [...lost].sort((a, b) => a - b).filter((day) => !(once && lost.has(day - 1))).map((day) => {
-    let free = day;
-    while (isWeekend(free) || taken.has(free)) free++;
-    taken.add(free);
-    return free;
-  });
+  return [...lost]
+    .sort((a, b) => a - b)
+    .filter((day) => !(once && lost.has(day - 1)))
+    .map((day) => {
+      let free = day;
+      while (isWeekend(free) || taken.has(free)) free++;
+      taken.add(free);
+      return free;
+    });
 }
 
 function eveDays(records, { before }) {
   const taken = new Set(records.map((r) => r.day));
-  return records.filter((r) => numbers(before).includes(r.id)).map((r) => r.day - 1)
+  return records
+    .filter((r) => numbers(before).includes(r.id))
+    .map((r) => r.day - 1)
     .filter((day) => !isWeekend(day) && !taken.has(day));
 }
 
@@ -56,7 +63,8 @@ function eveDays(records, { before }) {
 function tidied(records) {
   const named = new Set(records.filter((r) => r.id !== UNNAMED).map((r) => r.day));
   const unique = new Map(records.map((r) => [`${r.day} ${r.id}`, r]));
-  return [...unique.values()].filter((r) => isShown(r.day) && (r.id !== UNNAMED || !named.has(r.day)))
+  return [...unique.values()]
+    .filter((r) => isShown(r.day) && (r.id !== UNNAMED || !named.has(r.day)))
     .sort((a, b) => a.day - b.day || a.id - b.id);
 }
 
@@ -64,9 +72,13 @@ function tidied(records) {
 function checkNothingIsLost(region, records, corrections) {
   const known = new Set(records.map((r) => r.day));
   const explained = (day) => known.has(day) || corrections.some((c) => c.verb === 'drop' && c.days.includes(day));
-  const lost = region.published.filter((r) => r.isDayOff && isShown(r.day) && weekday(r.day) !== 0 && !explained(r.day));
+  const lost = region.published.filter(
+    (r) => r.isDayOff && isShown(r.day) && weekday(r.day) !== 0 && !explained(r.day),
+  );
   if (lost.length > 0) {
-    throw new Error(`${region.code}: neither taken nor corrected: ${lost.map((r) => `${iso(r.day)} ${r.name}`).join(', ')}`);
+    throw new Error(
+      `${region.code}: neither taken nor corrected: ${lost.map((r) => `${iso(r.day)} ${r.name}`).join(', ')}`,
+    );
   }
 }
 
@@ -90,7 +102,10 @@ export const holidaysOf = cached((code) => {
 export function holidayNameLists(code) {
   const region = loadRegion(code);
   const { names } = holidaysOf(code);
-  const sheets = { [region.prefix]: { language: region.language, names: Object.fromEntries(names) }, ...region.translations };
+  const sheets = {
+    [region.prefix]: { language: region.language, names: Object.fromEntries(names) },
+    ...region.translations,
+  };
   return Object.entries(sheets).map(([prefix, sheet]) => ({
     prefix,
     region: code,
@@ -98,6 +113,10 @@ export function holidayNameLists(code) {
     rows: +region.rows,
     weekdays: readData('weekdays')[sheet.language.split('-')[0]].split(' '),
     // Thai has no spaces between words; its names mark the places where they may break with "~".
-    names: [...names.keys()].map((id) => ({ id, text: sheet.names[id].replaceAll('~', '\u200B'), role: roleOf(code, id) })),
+    names: [...names.keys()].map((id) => ({
+      id,
+      text: sheet.names[id].replaceAll('~', '\u200B'),
+      role: roleOf(code, id),
+    })),
   }));
 }

@@ -3,8 +3,18 @@ import { existsSync, readFileSync } from 'node:fs';
 import svgpath from 'svgpath';
 
 const PACKAGE = new URL('../node_modules/material-design-icons/', import.meta.url);
-const CATEGORIES = ['navigation', 'action', 'alert', 'content', 'editor', 'hardware', 'image', 'notification',
-  'social', 'toggle'];
+const CATEGORIES = [
+  'navigation',
+  'action',
+  'alert',
+  'content',
+  'editor',
+  'hardware',
+  'image',
+  'notification',
+  'social',
+  'toggle',
+];
 const [MOVE, LINE, CURVE] = [1, 2, 6];
 
 // "ours=published" where the two names differ.
@@ -24,7 +34,10 @@ const circle = (x, y, r) => `M${x - r} ${y}a${r} ${r} 0 0 0 ${2 * r} 0a${r} ${r}
 const OWN_PATHS = {
   border_color: 'M0 15h18v3H0z',
   emoticon:
-    circle(9, 9, 8) + circle(9, 9, 6.5) + circle(6, 7, 1) + circle(12, 7, 1) +
+    circle(9, 9, 8) +
+    circle(9, 9, 6.5) +
+    circle(6, 7, 1) +
+    circle(12, 7, 1) +
     'M9 13.5c2.14 0 3.92-1.5 4.38-3.5H4.62c.46 2 2.24 3.5 4.38 3.5z',
 };
 
@@ -43,25 +56,34 @@ function convert(text, size) {
     coordinates.push(...numbers.map((n) => Math.round(n * 100) / 100));
   };
   let start = [0, 0];
-  svgpath(text).abs().unarc().unshort().iterate(([letter, ...args], _, x, y) => {
-    if (letter === 'M') add(MOVE, ...(start = args));
-    else if (letter === 'L') add(LINE, ...args);
-    else if (letter === 'H') add(LINE, args[0], y);
-    else if (letter === 'V') add(LINE, x, args[0]);
-    else if (letter === 'C') add(CURVE, ...args);
-    else if (letter === 'Z') add(LINE, ...start);
-    else throw new Error(`unexpected path command ${letter}`);
-  });
+  svgpath(text)
+    .abs()
+    .unarc()
+    .unshort()
+    .iterate(([letter, ...args], _, x, y) => {
+      if (letter === 'M') add(MOVE, ...(start = args));
+      else if (letter === 'L') add(LINE, ...args);
+      else if (letter === 'H') add(LINE, args[0], y);
+      else if (letter === 'V') add(LINE, x, args[0]);
+      else if (letter === 'C') add(CURVE, ...args);
+      else if (letter === 'Z') add(LINE, ...start);
+      else throw new Error(`unexpected path command ${letter}`);
+    });
   return { box: [size, size, 0, 0, size, size], commands, coordinates };
 }
 
 export function iconTable() {
-  const icons = [[ICONS_24, 24], [ICONS_18, 18]].flatMap(([list, size]) =>
+  const icons = [
+    [ICONS_24, 24],
+    [ICONS_18, 18],
+  ].flatMap(([list, size]) =>
     list.split(/\s+/).map((item) => {
       const [name, published = name] = item.split('=');
       return { name, ...convert(OWN_PATHS[name] ?? publishedPath(published, size), size) };
-    }));
-  const refreshSvg = '<svg xmlns="http://www.w3.org/2000/svg" width="18" height="18" viewBox="0 0 18 18">' +
+    }),
+  );
+  const refreshSvg =
+    '<svg xmlns="http://www.w3.org/2000/svg" width="18" height="18" viewBox="0 0 18 18">' +
     `<path d="${publishedPath('refresh', 18)}"/></svg>`;
   return { refreshSvg, icons };
 }

@@ -10,9 +10,12 @@ const DATA = new URL('../data/', import.meta.url);
 
 /** Every value stays text: YAML would otherwise make dates and numbers of some rules. */
 export const readData = cached((name) =>
-  yaml.load(readFileSync(new URL(`${name}.yaml`, DATA), 'utf8'), { schema: yaml.FAILSAFE_SCHEMA }));
+  yaml.load(readFileSync(new URL(`${name}.yaml`, DATA), 'utf8'), { schema: yaml.FAILSAFE_SCHEMA }),
+);
 
-export const REGION_CODES = readdirSync(new URL('regions/', DATA)).map((file) => file.replace('.yaml', '')).sort();
+export const REGION_CODES = readdirSync(new URL('regions/', DATA))
+  .map((file) => file.replace('.yaml', ''))
+  .sort();
 
 export const loadRegion = cached((code) => {
   const file = readData(`regions/${code}`);

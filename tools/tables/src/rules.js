@@ -5,7 +5,10 @@ import { sunDay } from './sky.js';
 
 const onOrAfter = (day, name) => day + modulo(WEEKDAYS.indexOf(name) - weekday(day), 7);
 const inMonths = (months, year, number, day) =>
-  months.filter((m) => m.number === +number && !m.leap).map((m) => m.start + +day - 1).filter((d) => yearOf(d) === year);
+  months
+    .filter((m) => m.number === +number && !m.leap)
+    .map((m) => m.start + +day - 1)
+    .filter((d) => yearOf(d) === year);
 
 /** Dates as written: one without a year takes the year before it, and a range may run over New Year. */
 function listedDays(text) {
@@ -26,16 +29,21 @@ const FORMS = [
   [/^(\d{4}-[-\d. ]+)$/, (year, _, list) => listedDays(list).filter((day) => yearOf(day) === year)],
   [/^easter$/, westernEaster],
   [/^orthodox$/, orthodoxEaster],
-  [`^([1-4])(?:st|nd|rd|th) ${WEEKDAY} of (\\d\\d)$`, (year, _, n, name, month) =>
-    onOrAfter(dayOf(year, +month, 7 * n - 6), name)],
+  [
+    `^([1-4])(?:st|nd|rd|th) ${WEEKDAY} of (\\d\\d)$`,
+    (year, _, n, name, month) => onOrAfter(dayOf(year, +month, 7 * n - 6), name),
+  ],
   [`^last ${WEEKDAY} of (\\d\\d)$`, (year, _, name, month) => onOrAfter(dayOf(year, +month + 1, -6), name)],
   [`^${WEEKDAY} from (\\d\\d-\\d\\d)$`, (year, _, name, date) => onOrAfter(fromIso(`${year}-${date}`), name)],
   [/^lunar (\d\d)-(\d\d)$/, (year, region, ...date) => inMonths(lunarMonths(region.lunarZone), year, ...date)],
   [/^hijri (\d\d)-(\d\d)$/, (year, region, ...date) => inMonths(region.hijriMonths, year, ...date)],
   [/^thai (\d\d)-(\d\d)$/, (year, _, ...date) => inMonths(thaiFeastMonths(), year, ...date)],
   [/^sun at (\d+)$/, (year, region, longitude) => sunDay(year, +longitude, region.timeZone)],
-  [/^ox days of midsummer$/, (year, { timeZone }) =>
-    range(sunDay(year, 117, timeZone), sunDay(year, 135, timeZone) - 1).filter((day) => branch(day) === 1)],
+  [
+    /^ox days of midsummer$/,
+    (year, { timeZone }) =>
+      range(sunDay(year, 117, timeZone), sunDay(year, 135, timeZone) - 1).filter((day) => branch(day) === 1),
+  ],
 ];
 
 const RULE = /^(.+?)(?: ([+-]\d+))?(?: x(\d+))?( or monday)?(?: in (\d{4})?\.\.(\d{4})?)?(?: except ([\d ]+))?$/;

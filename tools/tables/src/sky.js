@@ -6,26 +6,37 @@ import { MS_PER_DAY, RULE_YEARS, cached, dayOf, fromIso, modulo } from './days.j
 const Astronomy = createRequire(import.meta.url)('astronomy-engine');
 
 const midnightUtc = (day) => new Date(day * MS_PER_DAY);
-const formatter = cached((timeZone) =>
-  new Intl.DateTimeFormat('en-US', { timeZone, year: 'numeric', month: '2-digit', day: '2-digit' }));
+const formatter = cached(
+  (timeZone) => new Intl.DateTimeFormat('en-US', { timeZone, year: 'numeric', month: '2-digit', day: '2-digit' }),
+);
 
 export function localDay(instant, timeZone) {
-  const { year, month, day } = Object.fromEntries(formatter(timeZone).formatToParts(instant).map((p) => [p.type, p.value]));
+  const { year, month, day } = Object.fromEntries(
+    formatter(timeZone)
+      .formatToParts(instant)
+      .map((p) => [p.type, p.value]),
+  );
   return fromIso(`${year}-${month}-${day}`);
 }
+
+// The library times the quarters by the sun's geometric place, almanacs by its apparent one.
+const ABERRATION_MS = 40_000;
 
 /** Every quarter of the moon around the rule years; `quarter` is 0 (new) to 3 (last quarter). */
 export const moonQuarters = cached(() => {
   const quarters = [];
   let next = Astronomy.SearchMoonQuarter(midnightUtc(dayOf(RULE_YEARS[0] - 1, 10, 1)));
   while (next.time.date < midnightUtc(dayOf(RULE_YEARS.at(-1) + 2, 2, 1))) {
-    quarters.push({ quarter: next.quarter, instant: next.time.date });
+    quarters.push({ quarter: next.quarter, instant: new Date(next.time.date - ABERRATION_MS) });
     next = Astronomy.NextMoonQuarter(next);
   }
   return quarters;
 });
 
-export const newMoons = () => moonQuarters().filter((q) => q.quarter === 0).map((q) => q.instant);
+export const newMoons = () =>
+  moonQuarters()
+    .filter((q) => q.quarter === 0)
+    .map((q) => q.instant);
 
 const sunInstant = cached((year, longitude) => {
   const roughly = dayOf(year, 1, 1) + (modulo(longitude - 280, 360) * 365) / 360;

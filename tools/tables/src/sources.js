@@ -11,7 +11,12 @@ function dateHolidays(country) {
     const length = Math.max(1, Math.round((holiday.end - holiday.start) / MS_PER_DAY));
     const isSubstitute = Boolean(holiday.substitute);
     const name = isSubstitute ? holiday.name.replace(/ \([^(]*\)$/, '') : holiday.name;
-    return range(first, first + length - 1).map((day) => ({ day, name, isSubstitute, isDayOff: holiday.type === 'public' }));
+    return range(first, first + length - 1).map((day) => ({
+      day,
+      name,
+      isSubstitute,
+      isDayOff: holiday.type === 'public',
+    }));
   });
 }
 
@@ -22,9 +27,15 @@ function chineseDays() {
 }
 
 const koreanGazette = () =>
-  Object.values(koreanYears).flatMap(Object.entries)
+  Object.values(koreanYears)
+    .flatMap(Object.entries)
     .flatMap(([date, names]) => names.map((name) => ({ day: fromIso(date), name, isDayOff: true })));
 
-const SOURCES = { 'date-holidays': dateHolidays, 'chinese-days': chineseDays, 'holidays-kr': koreanGazette, none: () => [] };
+const SOURCES = {
+  'date-holidays': dateHolidays,
+  'chinese-days': chineseDays,
+  'holidays-kr': koreanGazette,
+  none: () => [],
+};
 
 export const sourceRecords = cached((source, country) => SOURCES[source](country));
