@@ -123,6 +123,7 @@ test('almanac entries', () => {
 });
 
 test('every Chinese lunar date equals that of a published table', () => {
+  process.env.TZ = 'UTC'; // The package counts days in local time.
   const { getLunarDate } = createRequire(import.meta.url)('chinese-days');
   const months = '正 二 三 四 五 六 七 八 九 十 十一 十二'.split(' ');
   for (const { date, id } of years(2014, 2027).flatMap((year) => rows(`Luna/CN_Luna${year}`))) {
