@@ -57,7 +57,7 @@ private:
     InkDays inkDays_;
     DayPictures dayPictures_;
     std::map<QString, int> latestLoad_;
-    /// Day files by path: those that were shown as empty because reading failed, and those yet to be written.
+    /// Day files by path: those that the last load could not read in full, and those yet to be written.
     std::set<QString> unread_;
     std::map<QString, QByteArray> unwritten_;
 };

@@ -1,0 +1,15 @@
+#include "Managers/aBmpLyrMgr.h"
+
+#include "MyClass/Shell/App.h"
+#include "Platform/Core/Numbers.h"
+
+namespace Managers {
+
+void aBmpLyrMgr::Init() {
+    const int side = 7 * Platform::toInt(MyClass::App::Scale);
+    for (const QString& name :
+         {LayerName::Background, LayerName::Dates, LayerName::AdjacentDates, LayerName::Names})
+        layers_[name] = Platform::BitmapData(side, side);
+}
+
+} // namespace Managers

@@ -1,0 +1,43 @@
+#include "MyClass/Storage/D_FilePath.h"
+
+#include "MyClass/Shell/App.h"
+#include "MyClass/Storage/aUtil.h"
+#include "MyRes/SheetGeometry.h"
+#include "Platform/Core/Numbers.h"
+#include "Platform/Storage/Files.h"
+
+using namespace Platform;
+
+namespace MyClass {
+
+QString D_FilePath::GetRsrcPath(const QString& id) {
+    return id == ResourceId::LabelPng ? Files::applicationPath(MyRes::Pictures::labels(toInt(App::Scale)))
+                                      : QString();
+}
+
+QStringList D_FilePath::GetRsrcPathList(const QString& id) {
+    QStringList paths(MyDataClass::GridCells);
+    for (int index = 0; index < paths.size(); ++index) {
+        if (id == ResourceId::InkDat)
+            paths[index] = GetInkDayPath(index);
+        else if (id == ResourceId::InkPng)
+            paths[index] = Files::storagePath(GetDayPictureName(index));
+    }
+    return paths;
+}
+
+QString D_FilePath::GetInkDayPath(int index) {
+    const DateTable& table = aUtil::ShownTable();
+    return Files::storagePath(
+        "InkData/" + aUtil::GetFilepathFromDate(table.at(index), table.isRepeatedDay(index)) + ".ink");
+}
+
+QString D_FilePath::GetDayPictureName(int index) {
+    return "Cache/" + App::Scale + u'/' + aUtil::GetFilepathFromDate(aUtil::GetDateFromIndex(index)) + ".png";
+}
+
+QString D_FilePath::GetDatabasePath(const QString& fileName) {
+    return Files::storagePath("db/" + fileName);
+}
+
+} // namespace MyClass
