@@ -1,12 +1,11 @@
 #include "Managers/aBmpLyrMgr.h"
 
 #include "MyClass/Shell/App.h"
-#include "Platform/Core/Numbers.h"
 
 namespace Managers {
 
 void aBmpLyrMgr::Init() {
-    const int side = 7 * Platform::toInt(MyClass::App::Scale);
+    const int side = 7 * MyClass::App::CellSize();
     for (const QString& name :
          {LayerName::Background, LayerName::Dates, LayerName::AdjacentDates, LayerName::Names})
         layers_[name] = Platform::BitmapData(side, side);

@@ -28,11 +28,11 @@ void aRsrcMgr::loadPending() {
     for (const QString& path : paths) {
         pictures_[path] = Pictures::builtIn(path);
         if (!pictures_[path]) {
-            DEBUG::Debug::Trace(this, "読み込めません。" + path);
+            DEBUG_::Debug::Trace(this, "読み込めません。" + path);
             ok = false;
         }
     }
-    DEBUG::Debug::Trace(this, "ALL FILES HAVE BEEN LOADED !! " + QString::number(paths.size()));
+    DEBUG_::Debug::Trace(this, "ALL FILES HAVE BEEN LOADED !! " + QString::number(paths.size()));
     dispatch(Ready, Outcome(ok));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MyClass/Storage/CalendarMonth.h"
 #include "Platform/Core/Object.h"
 #include "Platform/Display/BitmapData.h"
 
@@ -38,7 +39,6 @@ namespace MyClass {
 
 class A_DataManager;
 class A_TextLabelRender;
-class Calendar;
 class CalendarMini;
 class MyPlot;
 class MySqlite;
@@ -68,7 +68,7 @@ struct App {
     /// Lent to the input scenes; the main page takes it back when it resumes.
     static Platform::Sprite* MainCalendarPanel;
     static A_TextLabelRender* TextLabelRender;
-    static Calendar* Cal;
+    static ShownCalendar Cal;
     static CalendarMini* prevCal;
     static CalendarMini* nextCal;
 

@@ -39,6 +39,7 @@ public:
 
     CalendarMonth* month() const { return month_.get(); }
     explicit operator bool() const { return month() != nullptr; }
+    bool operator==(const CalendarMonth* other) const { return month() == other; }
 
     // Templates only so that `Calendar` need not be complete here.
     template <class C = Calendar>
@@ -48,6 +49,10 @@ public:
     template <class C = Calendar>
     C* operator->() const {
         return get<C>();
+    }
+    template <class C = Calendar>
+    C& operator*() const {
+        return *get<C>();
     }
 
 private:

@@ -3,7 +3,6 @@
 #include "MyClass/Shell/App.h"
 #include "MyClass/Storage/aUtil.h"
 #include "MyRes/SheetGeometry.h"
-#include "Platform/Core/Numbers.h"
 #include "Platform/Storage/Files.h"
 
 using namespace Platform;
@@ -11,7 +10,7 @@ using namespace Platform;
 namespace MyClass {
 
 QString D_FilePath::GetRsrcPath(const QString& id) {
-    return id == ResourceId::LabelPng ? Files::applicationPath(MyRes::Pictures::labels(toInt(App::Scale)))
+    return id == ResourceId::LabelPng ? Files::applicationPath(MyRes::Pictures::labels(App::CellSize()))
                                       : QString();
 }
 

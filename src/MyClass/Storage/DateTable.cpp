@@ -1,6 +1,6 @@
 #include "MyClass/Storage/DateTable.h"
 
-#include "CONST/_text.h"
+#include "CONST/Const.h"
 #include "MyClass/Storage/aUtil.h"
 #include "Platform/Core/Dates.h"
 

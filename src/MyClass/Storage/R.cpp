@@ -8,7 +8,7 @@
 
 using namespace MyDataClass;
 using namespace Platform;
-using DEBUG::Debug;
+namespace Debug = DEBUG_::Debug;
 using Status = Files::Content::Status;
 
 namespace MyClass {

@@ -109,7 +109,7 @@ std::optional<QDateTime> aUtil::GetDateFromMN(std::optional<CalPosMN> cell) {
 }
 
 std::optional<QDateTime> aUtil::GetDateFromXY(double x, double y) {
-    return GetDateFromMN(GetMNfromXY({x, y}, toInt(App::Scale)));
+    return GetDateFromMN(GetMNfromXY({x, y}, App::CellSize()));
 }
 
 std::optional<CalPosMN> aUtil::GetMNfromDate(const QDateTime& date) {
