@@ -1,0 +1,21 @@
+#include "UTIL/CircularPoints.h"
+
+#include <QtMath>
+
+#include <algorithm>
+
+namespace UTIL {
+
+std::vector<double> CircularPoints::Create(double theta0, double theta1, double delta, double r, QPointF centre) {
+    std::vector<double> points;
+    double theta = std::min(theta0, theta1);
+    while (delta > 0 && theta <= std::max(theta0, theta1)) {
+        const double angle = qDegreesToRadians(-theta);
+        points.push_back(r * std::cos(angle) + centre.x());
+        points.push_back(r * std::sin(angle) + centre.y());
+        theta += delta;
+    }
+    return points;
+}
+
+} // namespace UTIL
