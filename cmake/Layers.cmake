@@ -14,7 +14,7 @@ set(core_uses platform)
 set(calendar_folders MANGA Managers/Almanac MyClass/Calendar MyDataClass/Almanac)
 set(calendar_uses platform core)
 
-set(icons_folders MyScene/Header MyScene/Menu MyShape TILE)
+set(icons_folders MyScene/Bar MyScene/Header MyScene/Menu MyShape TILE)
 set(icons_uses platform core)
 
 set(widgets_folders MyWidget)

@@ -3,7 +3,8 @@
 namespace MyShape {
 
 IconPen::IconPen(Platform::Graphics& graphics, QPointF origin, double size, int grid, Rgb color0, Rgb color1)
-    : graphics_(graphics), origin_(origin), size_(size), unit_(size / grid), color0_(color0), color1_(color1) {}
+    : graphics_(graphics), origin_(origin), size_(size), unit_(size / grid), color0_(color0),
+      color1_(color1) {}
 
 void IconPen::setColors(Rgb color0, Rgb color1) {
     color0_ = color0;

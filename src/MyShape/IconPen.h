@@ -10,8 +10,8 @@ namespace MyShape {
 using Path = std::vector<double>;
 using Paths = std::vector<Path>;
 
-/// One drawing of one icon. Points and radii are in units of the icon's design grid; line widths are fractions
-/// of the icon's size.
+/// One drawing of one icon. Points and radii are in units of the icon's design grid; line widths are
+/// fractions of the icon's size.
 class IconPen {
 public:
     using Rgb = Platform::Rgb;

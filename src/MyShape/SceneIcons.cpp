@@ -3,8 +3,7 @@
 #include "MyShape/IconPen.h"
 #include "Platform/Core/Numbers.h"
 #include "UTIL/CircularPoints.h"
-
-#include <QtMath>
+#include "UTIL/deg2rad.h"
 
 namespace MyShape {
 namespace {
@@ -17,7 +16,8 @@ void drawOnAxes(IconPen& pen, const Path& curve) {
 }
 
 // Rimmed strokes beside a rimmed label disc.
-void drawWithLabel(IconPen& pen, const Paths& paths, double bodyWidth, const Path& centre, double bodyRadius) {
+void drawWithLabel(IconPen& pen, const Paths& paths, double bodyWidth, const Path& centre,
+                   double bodyRadius) {
     pen.line(1.0 / 8, pen.outline());
     pen.stroke(paths);
     pen.circles(centre, 4);
@@ -87,7 +87,8 @@ void S_DeleteLabel::draw(IconPen& pen) const {
     const Path handle{17, 5, 16, 6};
     const Path lid{13, 3, 19, 10};
     const Path bin{6, 12, 6, 19, 16, 19, 16, 12};
-    drawWithLabel(pen, {handle, lid, bin, {9, 12, 9, 17}, {11, 12, 11, 17}, {13, 12, 13, 17}}, 1.0 / 16, {7, 6}, 3);
+    drawWithLabel(pen, {handle, lid, bin, {9, 12, 9, 17}, {11, 12, 11, 17}, {13, 12, 13, 17}}, 1.0 / 16,
+                  {7, 6}, 3);
 }
 
 void S_LabelName::draw(IconPen& pen) const {
@@ -107,7 +108,8 @@ void S_Memo::draw(IconPen& pen) const {
 }
 
 void S_InkDraw::draw(IconPen& pen) const {
-    const Paths wave{CircularPoints::Create(0, 180, 15, 1, {2.5, 7}), CircularPoints::Create(180, 360, 15, 1, {4.5, 7})};
+    const Paths wave{CircularPoints::Create(0, 180, 15, 1, {2.5, 7}),
+                     CircularPoints::Create(180, 360, 15, 1, {4.5, 7})};
     const auto pass = [&](double width, Platform::Rgb color) {
         pen.line(width, color);
         pen.fill({{8, 1, 6, 4.5, 7, 5.25, 9, 1.75}}, pen.color0());
@@ -152,7 +154,7 @@ void S_Star::draw(IconPen& pen) const {
     Path star;
     for (int k = 0; k <= 10; ++k) {
         const double radius = k % 2 == 0 ? outer : outer / 2;
-        const double angle = qDegreesToRadians(36.0 * (k % 10) - 18);
+        const double angle = UTIL::deg2rad(36.0 * (k % 10) - 18);
         star.insert(star.end(), {radius * std::cos(angle), radius * std::sin(angle)});
     }
     pen.useRawPixels();

@@ -65,7 +65,8 @@ private:
 /// Points "up", "down", "left" or "right".
 class S_Triangle : public IconShape {
 public:
-    explicit S_Triangle(QString direction = "up") : IconShape(6, White, Brown), direction_(std::move(direction)) {}
+    explicit S_Triangle(QString direction = "up")
+        : IconShape(6, White, Brown), direction_(std::move(direction)) {}
 
 private:
     void draw(IconPen& pen) const override;

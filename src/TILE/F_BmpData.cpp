@@ -19,7 +19,11 @@ struct TileCache {
 QString cacheKey(const QString& kind, const TileContext& context) {
     if (kind != Kind::GridFine)
         return kind;
-    return QString("%1 %2 %3 %4").arg(kind).arg(context.fillColor).arg(context.gridUnitSize).arg(context.gridDivide);
+    return QString("%1 %2 %3 %4")
+        .arg(kind)
+        .arg(context.fillColor)
+        .arg(context.gridUnitSize)
+        .arg(context.gridDivide);
 }
 
 BitmapData makeTile(const QString& kind, const TileContext& context) {
@@ -27,7 +31,8 @@ BitmapData makeTile(const QString& kind, const TileContext& context) {
     if (kind == Kind::Grid)
         return TileGrid(TileGrid::LT, GridLine, 0xFFFFFA, context.gridUnitSize);
     if (kind == Kind::GridFine)
-        return TileGrid(TileGrid::GRID, GridLine, context.fillColor, context.gridUnitSize, context.gridDivide);
+        return TileGrid(TileGrid::GRID, GridLine, context.fillColor, context.gridUnitSize,
+                        context.gridDivide);
     if (kind == Kind::Dot01)
         return TileDotSolid01();
     if (kind == Kind::Dot01_2)

@@ -14,7 +14,8 @@ struct TileContext {
 };
 
 struct F_BmpData {
-    /// A copy, the caller's to change, of the tile of a kind of `CONST::TILE`; null for a kind without a tile.
+    /// A copy, the caller's to change, of the tile of a kind of `CONST::TILE`; null for a kind without a
+    /// tile.
     static Platform::BitmapData Create(const QString& kind, const TileContext& context = {});
 };
 

@@ -13,7 +13,8 @@ template <class Pick>
 Platform::BitmapData scatter(int side, double probability, Platform::Argb background, Pick pick) {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < side; ++y) {
-        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), static_cast<std::size_t>(side)))
+        for (QRgb& pixel :
+             std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), static_cast<std::size_t>(side)))
             pixel = qPremultiply(Platform::random() < probability ? pick() : background);
     }
     return Platform::BitmapData(image);

@@ -1,5 +1,6 @@
 #include "TILE/Tiles.h"
 
+#include "CONST/Colors.h"
 #include "Platform/Core/Numbers.h"
 #include "Platform/Display/Sprite.h"
 #include "TILE/Scatter.h"
@@ -24,7 +25,8 @@ Argb speckle() {
 
 } // namespace
 
-TileGrid::TileGrid(const QString& type, Rgb lineColor, Argb fillColor, int size, int division, bool transparent)
+TileGrid::TileGrid(const QString& type, Rgb lineColor, Argb fillColor, int size, int division,
+                   bool transparent)
     : BitmapData(size, size, withAlpha(fillColor, transparent)) {
     if (type == GRID) {
         // On whole pixels, so that the lines stay sharp.
@@ -54,7 +56,8 @@ TileDotSolid01::TileDotSolid01() : BitmapData(6, 6, 0xFFFFFFFF) {
     draw(dots);
 }
 
-TileDot01::TileDot01(const QString& /*type*/, Rgb dotColor, Argb fillColor, int size, double radius, bool transparent)
+TileDot01::TileDot01(const QString& /*type*/, Rgb dotColor, Argb fillColor, int size, double radius,
+                     bool transparent)
     : BitmapData(size, size, withAlpha(fillColor, transparent)) {
     Shape dots;
     dots.graphics().lineStyle(0, 0x000000);
@@ -67,14 +70,18 @@ TileDot01::TileDot01(const QString& /*type*/, Rgb dotColor, Argb fillColor, int 
     draw(dots);
 }
 
-TileNoise01::TileNoise01(double /*lpi*/, double percent, double /*angle*/, Rgb /*color*/, Argb fillColor, bool transparent)
+TileNoise01::TileNoise01(double /*lpi*/, double percent, double /*angle*/, Rgb /*color*/, Argb fillColor,
+                         bool transparent)
     : BitmapData(100, 100, withAlpha(fillColor, transparent)) {
     const double probability = probabilityOf(percent);
-    draw(scatter(50, probability, withAlpha(fillColor, transparent), speckle), scaleThenMove(2, 2), {.smooth = false});
-    draw(scatter(100, probability / 2, withAlpha(0xFFFFFF, transparent), speckle), {}, {.blend = Blend::Darken});
+    draw(scatter(50, probability, withAlpha(fillColor, transparent), speckle), scaleThenMove(2, 2),
+         {.smooth = false});
+    draw(scatter(100, probability / 2, withAlpha(0xFFFFFF, transparent), speckle), {},
+         {.blend = Blend::Darken});
 }
 
-TileDot03::TileDot03(double /*lpi*/, double /*percent*/, double /*angle*/, Argb color, Argb fillColor, bool transparent)
+TileDot03::TileDot03(double /*lpi*/, double /*percent*/, double /*angle*/, Argb color, Argb fillColor,
+                     bool transparent)
     : BitmapData(12, 12, withAlpha(fillColor, transparent)) {
     BitmapData checks(4, 4);
     for (int row = 0; row < 4; ++row) {
@@ -85,7 +92,7 @@ TileDot03::TileDot03(double /*lpi*/, double /*percent*/, double /*angle*/, Argb 
 }
 
 BitmapData pinkChecks() {
-    return TileDot03(70, 90, 0, 0xF8BBD0, 0xFCE4EC);
+    return TileDot03(70, 90, 0, CONST::_colors::InkPad_Menu_Bg1, CONST::_colors::InkPad_Menu_Bg2);
 }
 
 } // namespace TILE

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-/// Small pictures to be repeated as bitmap fills. Each is built by its constructor and is from then on a plain
-/// `BitmapData`. Colours are opaque unless `transparent` is set: then their own alpha bytes count.
+/// Small pictures to be repeated as bitmap fills. Each is built by its constructor and is from then on a
+/// plain `BitmapData`. Colours are opaque unless `transparent` is set: then their own alpha bytes count.
 namespace TILE {
 
 /// Grid paper: a strong line along the left and top edges and, for `GRID`, faint ones between.
@@ -14,8 +14,9 @@ public:
     static inline const QString LT = QStringLiteral("left_top");
     static inline const QString GRID = QStringLiteral("grid");
 
-    explicit TileGrid(const QString& type, Platform::Rgb lineColor = 0xBBDEFB, Platform::Argb fillColor = 0xFFFFFF,
-                      int size = 16, int division = 4, bool transparent = false);
+    explicit TileGrid(const QString& type, Platform::Rgb lineColor = 0xBBDEFB,
+                      Platform::Argb fillColor = 0xFFFFFF, int size = 16, int division = 4,
+                      bool transparent = false);
 };
 
 /// Black dots on white, at the corners and the centre of 6 × 6 pixels.
@@ -27,8 +28,9 @@ public:
 /// Soft dots at the corners and the centre. The type changes nothing.
 class TileDot01 : public Platform::BitmapData {
 public:
-    explicit TileDot01(const QString& type = {}, Platform::Rgb dotColor = 0, Platform::Argb fillColor = 0xFFFFFF,
-                       int size = 16, double radius = 2, bool transparent = false);
+    explicit TileDot01(const QString& type = {}, Platform::Rgb dotColor = 0,
+                       Platform::Argb fillColor = 0xFFFFFF, int size = 16, double radius = 2,
+                       bool transparent = false);
 };
 
 /// Red and orange speckles over `percent` of 100 × 100 pixels. Lpi, angle and colour change nothing.

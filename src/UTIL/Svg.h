@@ -36,8 +36,8 @@ struct Svg {
         return {entry.box[2], entry.box[3], entry.box[4], entry.box[5]};
     }
 
-    /// The first path of an SVG document, as a red hairline. Numbers are separated by spaces or signs, never by
-    /// commas; quadratic curves and arcs are passed over.
+    /// The first path of an SVG document, as a red hairline. Numbers are separated by spaces or signs, never
+    /// by commas; quadratic curves and arcs are passed over.
     static SvgDrawing parse(const QString& document);
 };
 
