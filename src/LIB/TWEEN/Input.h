@@ -10,7 +10,7 @@
 namespace LIB::TWEEN {
 
 /// Tracks the keyboard for those who would rather ask than listen. It hears nothing before `Init`.
-class Input {
+class Input : public Platform::Object {
 public:
     static constexpr int KEYS_ARRAY_LEN = 256;
 
@@ -45,10 +45,9 @@ public:
     void ReadControllers() {}
 
 private:
-    void onKeyDown(int code);
-    void onKeyUp(int code);
+    void onKeyDown(const Platform::KeyEvent& key);
+    void onKeyUp(const Platform::KeyEvent& key);
 
-    std::unique_ptr<Platform::Object> listener_;
     QHash<QString, int> codes_;
     std::bitset<KEYS_ARRAY_LEN> held_;
     std::bitset<KEYS_ARRAY_LEN> pressed_;

@@ -97,7 +97,7 @@ struct App {
     static constexpr bool IsStageText = true;
     static constexpr bool IsBGR = false;
 
-    static LIB::TWEEN::Input input;
+    static LIB::TWEEN::Input& input();
 
     /// What `SaveModels` saves, in this order. A model that has gone is skipped.
     static std::vector<Platform::Weak<MyInterface::IModel>> Models;

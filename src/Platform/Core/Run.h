@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <vector>
+
 namespace Platform {
 
 /// Appends a task to the answer queue: first in, first out, never before this call returns, and always
@@ -45,6 +47,20 @@ struct PerRun {
 template <class T>
 T& perRun() {
     return PerRun::get<T>();
+}
+
+/// What the runtime does last at the end of every run.
+inline std::vector<std::function<void()>>& staticResets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+
+/// Initialises a static variable, which gets that value back whenever a run ends:
+/// `bool App::flag = firstValue(&flag, true);`.
+template <class T>
+T firstValue(T* variable, std::type_identity_t<T> value = {}) {
+    staticResets().emplace_back([variable, value] { *variable = value; });
+    return value;
 }
 
 } // namespace Platform

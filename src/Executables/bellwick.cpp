@@ -1,0 +1,11 @@
+#include "Main.h"
+#include "MyRes/SheetGeometry.h"
+#include "Platform/Device/Desktop.h"
+
+int main(int argc, char** argv) {
+    return Platform::runOnDesktop(argc, argv,
+                                  {.name = "bellwick",
+                                   .title = "Bellwick Calendar",
+                                   .iconPath = MyRes::Pictures::AppIcon,
+                                   .makeDocument = [] { return std::make_unique<Main>(); }});
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Ads/AdBridge.h"
+#include "C_LoadingBar.h"
+#include "Credit.h"
+#include "MyInterface/IMainPage.h"
+
+/// The document object: starts the app once it is on the stage, and follows it into the background and back.
+class Main : public Platform::Sprite {
+public:
+    Main();
+
+private:
+    void start();
+    void showScreenShot(const Platform::BitmapData& picture);
+    void createMainPage();
+
+    void onDeactivate();
+    void onActivate();
+    void writeScreenShot();
+
+    Ads::AdBridge adBridge_;
+    Credit splash_;
+    Platform::Bitmap screenShot_;
+    C_LoadingBar loadingBar_;
+    std::unique_ptr<MyInterface::IMainPage> mainPage_;
+};
