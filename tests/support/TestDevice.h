@@ -122,7 +122,6 @@ private:
     double clock_ = 0;
     qint64 epoch_ = 0;
     bool buttonDown_ = false;
-    std::map<int, QPointF> fingers_;
     std::unique_ptr<Platform::Runtime> runtime_;
 };
 

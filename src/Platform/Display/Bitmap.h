@@ -23,7 +23,10 @@ protected:
 private:
     friend BitmapData;
 
+    void pixelsChanged(const QRect& area);
+
     BitmapData data_;
+    mutable QImage shrunk_;
 };
 
 } // namespace Platform

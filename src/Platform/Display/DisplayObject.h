@@ -102,8 +102,6 @@ protected:
     virtual void paintContent(QPainter& /*painter*/, const QRectF& /*visible*/) const {}
     virtual bool hitsContent(QPointF point) const;
     virtual QPainterPath contentArea() const;
-    /// Whether input may have this object for its target.
-    virtual bool isTarget() const { return false; }
 
     /// The content changed everywhere, or only within `area`.
     void contentChanged();
@@ -115,11 +113,13 @@ private:
     friend Sprite;
     friend Stage;
 
+    void leaveParent();
     void placementChanged();
     void markAncestors();
     QPainterPath silhouette() const;
     /// What the mask lets through, in this object's coordinates.
     QPainterPath maskArea() const;
+    bool isMaskedAt(QPointF point) const;
     bool hitsShape(QPointF point) const;
 
     QString name_;

@@ -12,7 +12,7 @@ struct PointerEvent : Event {
     QPointF stage;
     /// In the coordinates of `target`. For any other object, use its `globalToLocal(stage)`.
     QPointF local;
-    /// What lies under the pointer: a container, a text field or the stage.
+    /// What lies under the pointer: a container or the stage.
     DisplayObject* target = nullptr;
     /// Whose listener is being called.
     DisplayObject* currentTarget = nullptr;

@@ -52,9 +52,6 @@ public:
     void setHandCursor(bool hand) { handCursor_ = hand; }
     bool hasHandCursor() const { return handCursor_; }
 
-protected:
-    bool isTarget() const override { return inputEnabled_; }
-
 private:
     friend Stage;
 

@@ -42,9 +42,8 @@ private:
     friend InputRouter;
     friend Runtime;
 
-    struct Hit;
     Stage();
-    static Hit hitWithin(DisplayObject& object, QPointF parentPoint);
+    static DisplayObject* hitWithin(DisplayObject& object, QPointF parentPoint);
     void movePointer(QPointF position);
 
     QSize size_;

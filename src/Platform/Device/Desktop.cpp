@@ -1,0 +1,155 @@
+#include "Platform/Device/Desktop.h"
+
+#include "Platform/Core/Run.h"
+#include "Platform/Device/Runtime.h"
+#include "Platform/Device/Window.h"
+#include "Platform/Storage/Files.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Platform {
+
+namespace {
+
+constexpr QSize SmallestStage(320, 320);
+constexpr QSize OpeningSizes[] = {{720, 1280}, {540, 960}, {480, 800}, {960, 540}};
+
+/// SIGTERM and SIGINT, as events of the main loop.
+class QuitSignals {
+public:
+    QuitSignals() {
+        if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        struct sigaction action {};
+        action.sa_handler = [](int) { [[maybe_unused]] const auto written = ::write(pipe_[1], "q", 1); };
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGTERM, &action, nullptr);
+        sigaction(SIGINT, &action, nullptr);
+    }
+
+    int descriptor() const { return pipe_[0]; }
+
+private:
+    static inline int pipe_[2] = {-1, -1};
+};
+
+QString findApplicationFolder(const QString& name) {
+    const QDir executables(QCoreApplication::applicationDirPath());
+    const QString beside = executables.filePath("share/" + name);
+    const QString installed = QDir::cleanPath(executables.filePath("../share/" + name));
+    return QFileInfo(beside).isDir() || !QFileInfo(installed).isDir() ? beside : installed;
+}
+
+QStringList systemLanguages() {
+    QStringList languages = QLocale::system().uiLanguages();
+    languages.removeAll("C");
+    return languages;
+}
+
+Host desktopHost(const QString& name, QTimer& alarm) {
+    Host host;
+    host.storageFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    host.applicationFolder = findApplicationFolder(name);
+    host.desktopFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    host.languages = systemLanguages();
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    host.clock = [sinceStart] { return static_cast<double>(sinceStart.nsecsElapsed()) / 1e6; };
+    host.wakeAfter = [&alarm](double milliseconds) {
+        if (milliseconds < 0)
+            alarm.stop();
+        else
+            alarm.start(static_cast<int>(std::ceil(milliseconds)));
+    };
+    host.answerSlice = 150;
+    host.openLink = [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); };
+    // Queued, since the main loop may not be running yet.
+    host.exit = [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); };
+    return host;
+}
+
+/// Checks the folders and takes the lock; says why not.
+bool claimStorage(const Host& host, QLockFile& lock) {
+    if (!QFileInfo(host.applicationFolder).isDir()) {
+        reportFailure("the application folder is missing: " + host.applicationFolder);
+        return false;
+    }
+    if (!Files::makeFolder(host.storageFolder))
+        return false;
+    lock.setStaleLockTime(0);
+    // Removing succeeds only when no living process holds the lock. One that cannot even be written, as on a
+    // full disk, does not keep the user from their calendar.
+    if (lock.tryLock() || lock.error() != QLockFile::LockFailedError ||
+        (lock.removeStaleLockFile() && lock.tryLock()))
+        return true;
+    reportFailure("already running on " + host.storageFolder);
+    return false;
+}
+
+void open(Window& window, const Application& application) {
+    const double density = window.devicePixelRatioF();
+    const QSize room = window.screen()->availableSize() * density;
+    const auto* fitting = std::find_if(std::begin(OpeningSizes), std::end(OpeningSizes),
+                                       [&](QSize size) { return size.boundedTo(room) == size; });
+    window.setMinimumSize(SmallestStage / density);
+    window.resize((fitting != std::end(OpeningSizes) ? *fitting : room) / density);
+    window.setWindowTitle(application.title);
+    if (!application.iconPath.isEmpty())
+        window.setWindowIcon(QIcon(Files::applicationPath(application.iconPath)));
+    window.show();
+    // Showing applies -geometry, which the widget would only learn of after the first layout.
+    window.resize(window.windowHandle()->size());
+    window.activateWindow();
+}
+
+} // namespace
+
+int runOnDesktop(int argc, char** argv, const Application& application) {
+    const QuitSignals quitSignals;
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+    QCoreApplication::setApplicationName(application.name);
+    const QApplication qt(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setDesktopFileName(application.name);
+
+    QTimer alarm;
+    alarm.setSingleShot(true);
+    alarm.setTimerType(Qt::PreciseTimer);
+    Host host = desktopHost(application.name, alarm);
+    QLockFile lock(host.storageFolder + "/lock");
+    if (!claimStorage(host, lock))
+        return EXIT_FAILURE;
+
+    Runtime runtime(std::move(host));
+    Window& window = runtime.window();
+    const QSocketNotifier signalled(quitSignals.descriptor(), QSocketNotifier::Read);
+    QObject::connect(&alarm, &QTimer::timeout, &window, [&] { runtime.wake(); });
+    QObject::connect(&signalled, &QSocketNotifier::activated, &window, [&] { runtime.close(); });
+    QObject::connect(&qt, &QGuiApplication::applicationStateChanged, &window, [&](Qt::ApplicationState state) {
+        runtime.setInBackground(state == Qt::ApplicationSuspended || window.isMinimized());
+    });
+    open(window, application);
+
+    std::unique_ptr<Sprite> document;
+    runtime.handle([&] {
+        document = application.makeDocument();
+        runtime.stage().addChild(*document);
+    });
+    return QApplication::exec();
+}
+
+} // namespace Platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Platform/Display/Renderer.h"
+
+#include <QWidget>
+
+namespace Platform {
+
+class EditWidget;
+class Runtime;
+
+/// Shows the stage, one stage pixel to a device pixel, and passes the system's input to the runtime.
+class Window : public QWidget {
+public:
+    explicit Window(Runtime& runtime);
+
+    QSize stageSize() const;
+    std::vector<EditWidget*> editWidgets() const;
+
+    /// Asks for a repaint of whatever has changed on the stage.
+    void refresh();
+    /// The stage as it is now.
+    const QImage& frame();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool focusNextPrevChild(bool /*next*/) override { return false; }
+
+private:
+    void onMouse(const QMouseEvent& event);
+    void onTouch(const QTouchEvent& event);
+    void onWheel(const QWheelEvent& event);
+    void handleInput(const QInputEvent& event, const std::function<void()>& route);
+
+    Runtime& runtime_;
+    QImage frame_;
+    Damage damage_;
+    /// Our clock less the input system's.
+    std::optional<double> inputClockOffset_;
+    double wheelNotches_ = 0;
+};
+
+} // namespace Platform

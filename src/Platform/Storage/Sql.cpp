@@ -1,0 +1,172 @@
+#include "Platform/Storage/Sql.h"
+
+#include "Platform/Core/Dates.h"
+#include "Platform/Core/Host.h"
+#include "Platform/Core/Run.h"
+#include "Platform/Storage/Files.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace Platform {
+
+namespace {
+
+QVariant bindable(const QVariant& value) {
+    if (value.typeId() == QMetaType::QDateTime)
+        return toStoredDate(value.toDateTime());
+    // Qt would bind a null string as NULL.
+    if (value.typeId() == QMetaType::QString && value.toString().isEmpty())
+        return QStringLiteral("");
+    return value;
+}
+
+bool isRefused(const QString& statement) {
+    const auto isA = [&](const char* verb) { return statement.startsWith(verb, Qt::CaseInsensitive); };
+    const bool writes = isA("INSERT") || isA("REPLACE") || isA("UPDATE") || isA("DELETE") || isA("COMMIT");
+    return writes && host().refusesWrite && host().refusesWrite(statement);
+}
+
+std::vector<SqlRow> rowsOf(QSqlQuery& query) {
+    const QSqlRecord record = query.record();
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i)
+        columns.append(record.fieldName(i));
+    std::vector<SqlRow> rows;
+    while (query.next()) {
+        QVariantList values;
+        values.reserve(columns.size());
+        for (int i = 0; i < columns.size(); ++i)
+            values.append(query.isNull(i) ? QVariant() : query.value(i));
+        rows.emplace_back(columns, std::move(values));
+    }
+    return rows;
+}
+
+/// The answer, for as long as there is somebody to hear it.
+template <class Result>
+auto whileAlive(const Object* owner, std::function<void(Result)> answer) {
+    return [life = owner ? owner->life() : nullptr, answer = std::move(answer)](Result result) {
+        if (answer && (!life || life->alive))
+            answer(result);
+    };
+}
+
+} // namespace
+
+struct SqlConnection::Database {
+    Database(QString file, QStringList statements) : path(std::move(file)), setUp(std::move(statements)) {
+        static int connections = 0;
+        handle = QSqlDatabase::addDatabase("QSQLITE", QStringLiteral("store%1").arg(++connections));
+        handle.setDatabaseName(path);
+        // Another program's lock freezes the app for this long, so it is not waited out.
+        handle.setConnectOptions("QSQLITE_BUSY_TIMEOUT=250");
+    }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database() {
+        const QString name = std::exchange(handle, {}).connectionName();
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    bool open() {
+        if (handle.isOpen())
+            return true;
+        if (!Files::makeFolder(QFileInfo(path).path()))
+            return false;
+        if (!handle.open()) {
+            reportFailure(QStringLiteral("cannot open %1: %2").arg(path, handle.lastError().text()));
+            return false;
+        }
+        if (!std::all_of(setUp.cbegin(), setUp.cend(), [&](const QString& text) { return run({text}).ok; }))
+            handle.close();
+        return handle.isOpen();
+    }
+
+    SqlResult run(const SqlStatement& statement) const {
+        if (isRefused(statement.text))
+            return failed(statement, "refused");
+        QSqlQuery query(handle);
+        query.setForwardOnly(true);
+        if (!query.prepare(statement.text))
+            return failed(statement, query.lastError().text());
+        for (auto it = statement.parameters.begin(); it != statement.parameters.end(); ++it)
+            query.bindValue(it.key(), bindable(it.value()));
+        if (!query.exec())
+            return failed(statement, query.lastError().text());
+        SqlResult result{true, {}, query.lastInsertId().toLongLong(), query.numRowsAffected()};
+        if (query.isSelect())
+            result.rows = rowsOf(query);
+        return query.lastError().isValid() ? failed(statement, query.lastError().text()) : result;
+    }
+
+    SqlResult failed(const SqlStatement& statement, const QString& reason) const {
+        reportFailure(QStringLiteral("%1: %2 (%3)").arg(path, reason, statement.text));
+        return {};
+    }
+
+    QString path;
+    QStringList setUp;
+    QSqlDatabase handle;
+};
+
+QVariant SqlRow::operator[](QAnyStringView column) const {
+    for (qsizetype i = 0; i < columns_.size(); ++i) {
+        if (columns_[i] == column)
+            return values_[i];
+    }
+    return {};
+}
+
+SqlResult SqlConnection::Transaction::run(const SqlStatement& statement) {
+    SqlResult result = ok_ ? database_.run(statement) : SqlResult();
+    ok_ = result.ok;
+    return result;
+}
+
+SqlConnection::SqlConnection(const QString& path, const QStringList& setUp)
+    : database_(std::make_shared<Database>(path, setUp)) {}
+
+void SqlConnection::open(const Object* owner, std::function<void(bool)> answer) {
+    post([database = database_, reply = whileAlive(owner, std::move(answer))] { reply(database->open()); });
+}
+
+void SqlConnection::close() {
+    post([database = database_] { database->handle.close(); });
+}
+
+bool SqlConnection::isOpen() const {
+    return database_->handle.isOpen();
+}
+
+QString SqlConnection::path() const {
+    return database_->path;
+}
+
+void SqlConnection::execute(SqlStatement statement, const Object* owner,
+                            std::function<void(const SqlResult&)> answer) {
+    post([database = database_, statement = std::move(statement), reply = whileAlive(owner, std::move(answer))] {
+        reply(database->open() ? database->run(statement) : SqlResult());
+    });
+}
+
+void SqlConnection::transaction(std::function<void(Transaction&)> work, const Object* owner,
+                                std::function<void(bool)> answer) {
+    post([database = database_, work = std::move(work), reply = whileAlive(owner, std::move(answer))] {
+        if (!database->open() || !database->run({"BEGIN IMMEDIATE"}).ok) {
+            reply(false);
+            return;
+        }
+        Transaction transaction(*database);
+        work(transaction);
+        // SQLite may have rolled back already, so a failure to do so is no news.
+        if (!transaction.run({"COMMIT"}).ok)
+            database->handle.rollback();
+        reply(transaction.ok());
+    });
+}
+
+} // namespace Platform
