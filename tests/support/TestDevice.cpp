@@ -304,7 +304,9 @@ std::vector<QStringList> TestDevice::query(const QString& database, const QStrin
 } // namespace Testing
 
 #define BELLWICK_PRINT_AS_QT_DOES(Type)                                                                      \
-    void PrintTo(const Type& value, std::ostream* out) { *out << QDebug::toString(value).toStdString(); }
+    void PrintTo(const Type& value, std::ostream* out) {                                                     \
+        *out << QDebug::toString(value).toStdString();                                                       \
+    }
 
 BELLWICK_PRINT_AS_QT_DOES(QString)
 BELLWICK_PRINT_AS_QT_DOES(QStringList)

@@ -21,7 +21,8 @@ struct Host {
     /// Steady, in milliseconds.
     std::function<double()> clock = [] { return 0.0; };
     std::function<QDateTime()> wallClock = [] { return QDateTime::currentDateTime(); };
-    /// Asks for `Runtime::wake` after so many milliseconds, in place of any earlier request; never, if negative.
+    /// Asks for `Runtime::wake` after so many milliseconds, in place of any earlier request; never, if
+    /// negative.
     std::function<void(double)> wakeAfter;
     /// How long answers may run before the screen gets a turn.
     double answerSlice = std::numeric_limits<double>::infinity();

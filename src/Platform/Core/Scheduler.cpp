@@ -102,6 +102,8 @@ void Scheduler::endRun() {
     }
     while (!timers_.empty())
         timers_.back()->stop();
+    for (const auto& reset : staticResets())
+        reset();
 }
 
 void Timer::start(double milliseconds, std::function<void()> action) {

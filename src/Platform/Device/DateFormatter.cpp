@@ -11,7 +11,7 @@ namespace Platform {
 namespace {
 
 QString fromIcu(const icu::UnicodeString& text) {
-    return {reinterpret_cast<const QChar*>(text.getBuffer()), text.length()};
+    return QString::fromUtf16(text.getBuffer(), text.length());
 }
 
 } // namespace
@@ -26,15 +26,17 @@ struct DateFormatter::Formats {
         auto& format = bySkeleton[skeleton];
         if (!format) {
             UErrorCode status = U_ZERO_ERROR;
-            format.reset(skeleton.isEmpty()
-                             ? icu::DateFormat::createDateInstance(icu::DateFormat::kLong, locale)
-                             : icu::DateFormat::createInstanceForSkeleton(skeleton.constData(), locale, status));
+            format.reset(
+                skeleton.isEmpty()
+                    ? icu::DateFormat::createDateInstance(icu::DateFormat::kLong, locale)
+                    : icu::DateFormat::createInstanceForSkeleton(skeleton.constData(), locale, status));
             if (!format)
                 return date.toString(Qt::ISODate);
             format->setTimeZone(*icu::TimeZone::getGMT());
         }
         icu::UnicodeString text;
-        return fromIcu(format->format(static_cast<UDate>(date.startOfDay(Qt::UTC).toMSecsSinceEpoch()), text));
+        return fromIcu(
+            format->format(static_cast<UDate>(date.startOfDay(Qt::UTC).toMSecsSinceEpoch()), text));
     }
 };
 

@@ -139,9 +139,10 @@ int runOnDesktop(int argc, char** argv, const Application& application) {
     const QSocketNotifier signalled(quitSignals.descriptor(), QSocketNotifier::Read);
     QObject::connect(&alarm, &QTimer::timeout, &window, [&] { runtime.wake(); });
     QObject::connect(&signalled, &QSocketNotifier::activated, &window, [&] { runtime.close(); });
-    QObject::connect(&qt, &QGuiApplication::applicationStateChanged, &window, [&](Qt::ApplicationState state) {
-        runtime.setInBackground(state == Qt::ApplicationSuspended || window.isMinimized());
-    });
+    QObject::connect(&qt, &QGuiApplication::applicationStateChanged, &window,
+                     [&](Qt::ApplicationState state) {
+                         runtime.setInBackground(state == Qt::ApplicationSuspended || window.isMinimized());
+                     });
     open(window, application);
 
     std::unique_ptr<Sprite> document;

@@ -146,7 +146,8 @@ void InputRouter::touchBegin(int finger, QPointF point) {
     if (fingers_.contains(finger))
         cancel();
     int id = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& held) { return held.second.id == id; }))
+    while (
+        std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& held) { return held.second.id == id; }))
         ++id;
     const Finger touch{id, fingers_.empty(), &targetAt(point)};
     fingers_.emplace(finger, touch);

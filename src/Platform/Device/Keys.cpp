@@ -7,13 +7,26 @@ namespace Platform {
 namespace {
 
 constexpr std::pair<int, int> NamedKeys[] = {
-    {Qt::Key_Backspace, KeyCode::Backspace}, {Qt::Key_Tab, KeyCode::Tab}, {Qt::Key_Return, KeyCode::Enter},
-    {Qt::Key_Enter, KeyCode::Enter}, {Qt::Key_Shift, KeyCode::Shift}, {Qt::Key_Control, KeyCode::Control},
-    {Qt::Key_Alt, KeyCode::Alt}, {Qt::Key_Escape, KeyCode::Escape}, {Qt::Key_Space, KeyCode::Space},
-    {Qt::Key_PageUp, KeyCode::PageUp}, {Qt::Key_PageDown, KeyCode::PageDown}, {Qt::Key_End, KeyCode::End},
-    {Qt::Key_Home, KeyCode::Home}, {Qt::Key_Left, KeyCode::Left}, {Qt::Key_Up, KeyCode::Up},
-    {Qt::Key_Right, KeyCode::Right}, {Qt::Key_Down, KeyCode::Down}, {Qt::Key_Insert, KeyCode::Insert},
-    {Qt::Key_Delete, KeyCode::Delete}, {Qt::Key_Back, KeyCode::Back},
+    {Qt::Key_Backspace, KeyCode::Backspace},
+    {Qt::Key_Tab, KeyCode::Tab},
+    {Qt::Key_Return, KeyCode::Enter},
+    {Qt::Key_Enter, KeyCode::Enter},
+    {Qt::Key_Shift, KeyCode::Shift},
+    {Qt::Key_Control, KeyCode::Control},
+    {Qt::Key_Alt, KeyCode::Alt},
+    {Qt::Key_Escape, KeyCode::Escape},
+    {Qt::Key_Space, KeyCode::Space},
+    {Qt::Key_PageUp, KeyCode::PageUp},
+    {Qt::Key_PageDown, KeyCode::PageDown},
+    {Qt::Key_End, KeyCode::End},
+    {Qt::Key_Home, KeyCode::Home},
+    {Qt::Key_Left, KeyCode::Left},
+    {Qt::Key_Up, KeyCode::Up},
+    {Qt::Key_Right, KeyCode::Right},
+    {Qt::Key_Down, KeyCode::Down},
+    {Qt::Key_Insert, KeyCode::Insert},
+    {Qt::Key_Delete, KeyCode::Delete},
+    {Qt::Key_Back, KeyCode::Back},
 };
 
 int keyCodeOf(int key, bool onKeypad) {

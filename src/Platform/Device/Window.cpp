@@ -77,8 +77,12 @@ bool Window::event(QEvent* event) {
     case QEvent::TouchCancel: runtime_.route([&] { runtime_.input().cancel(); }); break;
     case QEvent::Wheel: onWheel(*static_cast<QWheelEvent*>(event)); break;
     case QEvent::Leave: runtime_.route([&] { runtime_.input().leave(); }); break;
-    case QEvent::KeyPress: runtime_.key(Events::KeyDown, translateKey(*static_cast<QKeyEvent*>(event))); break;
-    case QEvent::KeyRelease: runtime_.key(Events::KeyUp, translateKey(*static_cast<QKeyEvent*>(event))); break;
+    case QEvent::KeyPress:
+        runtime_.key(Events::KeyDown, translateKey(*static_cast<QKeyEvent*>(event)));
+        break;
+    case QEvent::KeyRelease:
+        runtime_.key(Events::KeyUp, translateKey(*static_cast<QKeyEvent*>(event)));
+        break;
     case QEvent::WindowStateChange: runtime_.setInBackground(isMinimized()); break;
     case QEvent::Close: runtime_.close(); break;
     case QEvent::Resize:

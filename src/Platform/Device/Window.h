@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+class QInputEvent;
+class QTouchEvent;
+
 namespace Platform {
 
 class EditWidget;

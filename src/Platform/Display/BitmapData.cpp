@@ -168,9 +168,9 @@ void BitmapData::draw(const DisplayObject& source, const QTransform& transform, 
     }
     // Only a plain leaf is known to stay within its bounds.
     const auto* container = dynamic_cast<const Sprite*>(&source);
-    const QRect reached =
-        container ? clip
-                  : Renderer::pixelsAround(transform.mapRect(source.localBounds()), reachOf(source.filters()));
+    const QRect reached = container ? clip
+                                    : Renderer::pixelsAround(transform.mapRect(source.localBounds()),
+                                                             reachOf(source.filters()));
     QPainter painter(&edit(reached & clip));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, options.smooth);

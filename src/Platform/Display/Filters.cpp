@@ -107,7 +107,8 @@ QRgb mix(QRgb pixel, double keep, Rgb color, double amount) {
         return pixel;
     return qRgba(toByte(qRed(pixel) * keep + qRed(color) * amount),
                  toByte(qGreen(pixel) * keep + qGreen(color) * amount),
-                 toByte(qBlue(pixel) * keep + qBlue(color) * amount), toByte(qAlpha(pixel) * keep + 255 * amount));
+                 toByte(qBlue(pixel) * keep + qBlue(color) * amount),
+                 toByte(qAlpha(pixel) * keep + 255 * amount));
 }
 
 void run(QImage& image, const BlurFilter& blur) {
@@ -141,7 +142,8 @@ void run(QImage& image, const BevelFilter& bevel) {
     const BlurredChannel alpha(image, AlphaShift, {bevel.blurX, bevel.blurY, bevel.quality});
     const QPoint offset = offsetOf(bevel.distance, bevel.angle);
     mapPixels(image, [&](QRgb pixel, int x, int y) {
-        const double slope = alpha.at(x + offset.x(), y + offset.y()) - alpha.at(x - offset.x(), y - offset.y());
+        const double slope =
+            alpha.at(x + offset.x(), y + offset.y()) - alpha.at(x - offset.x(), y - offset.y());
         const bool lit = slope > 0;
         const double amount =
             coverage(std::abs(slope), bevel.strength, lit ? bevel.highlightAlpha : bevel.shadowAlpha);
@@ -183,10 +185,26 @@ ColorMatrixFilter ColorMatrixFilter::adjusted(double hue, double brightness) {
 }
 
 ColorMatrixFilter ColorMatrixFilter::from(const ColorTransform& t) {
-    return {{t.redMultiplier, 0, 0, 0, t.redOffset,     //
-             0, t.greenMultiplier, 0, 0, t.greenOffset, //
-             0, 0, t.blueMultiplier, 0, t.blueOffset,   //
-             0, 0, 0, t.alphaMultiplier, t.alphaOffset}};
+    return {{t.redMultiplier,
+             0,
+             0,
+             0,
+             t.redOffset, //
+             0,
+             t.greenMultiplier,
+             0,
+             0,
+             t.greenOffset, //
+             0,
+             0,
+             t.blueMultiplier,
+             0,
+             t.blueOffset, //
+             0,
+             0,
+             0,
+             t.alphaMultiplier,
+             t.alphaOffset}};
 }
 
 void applyFilter(QImage& image, const Filter& filter) {

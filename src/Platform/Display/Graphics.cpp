@@ -21,8 +21,8 @@ bool overlap(const QRectF& a, const QRectF& b) {
 }
 
 QBrush brushOf(const Gradient& gradient) {
-    QGradient ramp = gradient.radial ? QGradient(QRadialGradient(0, 0, 0.5))
-                                     : QGradient(QLinearGradient(-0.5, 0, 0.5, 0));
+    QGradient ramp =
+        gradient.radial ? QGradient(QRadialGradient(0, 0, 0.5)) : QGradient(QLinearGradient(-0.5, 0, 0.5, 0));
     for (const GradientStop& stop : gradient.stops)
         ramp.setColorAt(std::clamp(stop.ratio / 255, 0.0, 1.0), toQColor(stop.color, stop.alpha));
     ramp.setSpread(gradient.repeat ? QGradient::RepeatSpread : QGradient::PadSpread);
@@ -67,7 +67,8 @@ void Graphics::clear() {
         owner_->contentChanged();
 }
 
-void Graphics::lineStyle(double thickness, Rgb color, double alpha, Caps caps, Joins joins, double miterLimit) {
+void Graphics::lineStyle(double thickness, Rgb color, double alpha, Caps caps, Joins joins,
+                         double miterLimit) {
     constexpr Qt::PenCapStyle CapStyles[] = {Qt::RoundCap, Qt::FlatCap, Qt::SquareCap};
     constexpr Qt::PenJoinStyle JoinStyles[] = {Qt::RoundJoin, Qt::MiterJoin, Qt::BevelJoin};
     noLine();
@@ -226,14 +227,16 @@ void Graphics::drawRoundRect(double x, double y, double width, double height, do
 }
 
 void Graphics::drawRoundRectComplex(double x, double y, double width, double height, double topLeftRadius,
-                                    double topRightRadius, double bottomLeftRadius, double bottomRightRadius) {
+                                    double topRightRadius, double bottomLeftRadius,
+                                    double bottomRightRadius) {
     if (!allFinite({x, y, width, height, topLeftRadius, topRightRadius, bottomLeftRadius, bottomRightRadius}))
         return;
     const QRectF box = QRectF(x, y, width, height).normalized();
     QPainterPath figure(QPointF(box.center().x(), box.top()));
     const auto corner = [&](QPointF point, double radius, double startAngle) {
         const double size = std::clamp(2 * radius, 0.0, std::min(box.width(), box.height()));
-        const QPointF topLeft(std::min(point.x(), box.right() - size), std::min(point.y(), box.bottom() - size));
+        const QPointF topLeft(std::min(point.x(), box.right() - size),
+                              std::min(point.y(), box.bottom() - size));
         if (size > 0)
             figure.arcTo(QRectF(topLeft, QSizeF(size, size)), startAngle, -90);
         else
@@ -261,7 +264,9 @@ void Graphics::drawEllipse(double x, double y, double width, double height) {
 
 void Graphics::drawPath(std::span<const int> commands, std::span<const double> coordinates, Winding winding) {
     for (const int command : commands) {
-        const size_t count = command == PathCommand::CubicCurveTo ? 6 : command == PathCommand::CurveTo ? 4 : 2;
+        const size_t count = command == PathCommand::CubicCurveTo ? 6
+                             : command == PathCommand::CurveTo    ? 4
+                                                                  : 2;
         if (coordinates.size() < count)
             break;
         const double* c = coordinates.data();
@@ -312,7 +317,8 @@ void Graphics::paint(QPainter& painter, const QRectF& visible) const {
     for (const Group& group : groups_) {
         if (!overlap(group.bounds, visible))
             continue;
-        if (!group.area.isEmpty() && (group.fill.style() != Qt::SolidPattern || group.fill.color().alpha() > 0)) {
+        if (!group.area.isEmpty() &&
+            (group.fill.style() != Qt::SolidPattern || group.fill.color().alpha() > 0)) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform, group.smooth);
             painter.fillPath(group.area, group.fill);
         }

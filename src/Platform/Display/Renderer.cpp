@@ -130,7 +130,8 @@ void Renderer::paint(QPainter& painter, const DisplayObject& object, const QTran
         painter.restore();
 }
 
-void Renderer::paintPlain(QPainter& painter, const DisplayObject& object, const QTransform& matrix, QRect clip) {
+void Renderer::paintPlain(QPainter& painter, const DisplayObject& object, const QTransform& matrix,
+                          QRect clip) {
     if (pixelsAround(matrix.mapRect(object.contentBounds())).intersects(clip)) {
         painter.setTransform(matrix);
         object.paintContent(painter, matrix.inverted().mapRect(QRectF(clip).adjusted(-2, -2, 2, 2)));
@@ -160,7 +161,8 @@ void Renderer::paintFiltered(QPainter& painter, const DisplayObject& object, con
         {
             QPainter offscreen(&image);
             offscreen.setRenderHints(painter.renderHints());
-            paintPlain(offscreen, object, linear * QTransform::fromTranslate(-area.x(), -area.y()), image.rect());
+            paintPlain(offscreen, object, linear * QTransform::fromTranslate(-area.x(), -area.y()),
+                       image.rect());
         }
         for (const Filter& filter : object.filters_)
             applyFilter(image, filter);

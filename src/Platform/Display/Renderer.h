@@ -33,7 +33,8 @@ public:
     /// pixels; its placement, alpha and visibility are the caller's business.
     static void paint(QPainter& painter, const DisplayObject& object, const QTransform& matrix, QRect clip);
 
-    /// Paints a picture at the painter's origin. `shrunk` keeps the averaged copy that a large reduction needs.
+    /// Paints a picture at the painter's origin. `shrunk` keeps the averaged copy that a large reduction
+    /// needs.
     static void paintImage(QPainter& painter, const QImage& image, QImage& shrunk);
 
     /// The whole pixels that painting something with these bounds may touch.
@@ -49,7 +50,8 @@ private:
     static bool hasEffects(const DisplayObject& object);
     static void survey(DisplayObject& object, const QTransform& parentMatrix, QRect clip, bool covered,
                        Survey& state);
-    static void paintPlain(QPainter& painter, const DisplayObject& object, const QTransform& matrix, QRect clip);
+    static void paintPlain(QPainter& painter, const DisplayObject& object, const QTransform& matrix,
+                           QRect clip);
     static void paintFiltered(QPainter& painter, const DisplayObject& object, const QTransform& matrix,
                               QRect clip);
 };

@@ -77,7 +77,8 @@ bool write(const QString& path, const QByteArray& bytes) {
         return false;
     QSaveFile file(path);
     // Flushed by hand, since `commit` overlooks a failure to write what is still buffered.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit())
         return failed("write", path, file.errorString());
     syncFolderOf(path);
     return true;

@@ -148,7 +148,8 @@ QString SqlConnection::path() const {
 
 void SqlConnection::execute(SqlStatement statement, const Object* owner,
                             std::function<void(const SqlResult&)> answer) {
-    post([database = database_, statement = std::move(statement), reply = whileAlive(owner, std::move(answer))] {
+    post([database = database_, statement = std::move(statement),
+          reply = whileAlive(owner, std::move(answer))] {
         reply(database->open() ? database->run(statement) : SqlResult());
     });
 }

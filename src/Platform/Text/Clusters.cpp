@@ -35,8 +35,8 @@ bool isEmoji(QStringView cluster) {
     if (cluster.isEmpty() || cluster.contains(AsText))
         return false;
     const bool isPair = cluster.size() > 1 && cluster[0].isHighSurrogate();
-    const auto first = static_cast<UChar32>(isPair ? QChar::surrogateToUcs4(cluster[0], cluster[1])
-                                                   : cluster[0].unicode());
+    const auto first =
+        static_cast<UChar32>(isPair ? QChar::surrogateToUcs4(cluster[0], cluster[1]) : cluster[0].unicode());
     if (!u_hasBinaryProperty(first, UCHAR_EMOJI))
         return false;
     // Phones show symbols such as a bare sun or heart in colour too, but not punctuation, arrows and squares.

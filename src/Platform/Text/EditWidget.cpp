@@ -83,7 +83,10 @@ void EditWidget::release() {
 
 QString EditWidget::text() const {
     // Qt's plain text would turn no-break spaces into ordinary ones.
-    return document()->toRawText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    return document()
+        ->toRawText()
+        .replace(QChar::ParagraphSeparator, u'\n')
+        .replace(QChar::LineSeparator, u'\n');
 }
 
 void EditWidget::replaceText(const QString& newText) {
@@ -133,8 +136,9 @@ void EditWidget::follow() {
         return;
     }
     const double density = devicePixelRatioF();
-    QRect place =
-        (input_->stageTransform() * QTransform::fromScale(1 / density, 1 / density)).mapRect(input_->localBounds()).toRect();
+    QRect place = (input_->stageTransform() * QTransform::fromScale(1 / density, 1 / density))
+                      .mapRect(input_->localBounds())
+                      .toRect();
     int topMargin = 0;
     if (!input_->isMultiline()) {
         const int spare = place.height() - toInt(std::ceil(document()->size().height()));
@@ -162,7 +166,8 @@ bool EditWidget::event(QEvent* event) {
     } else if (event->type() == QEvent::FocusOut) {
         announce(Events::FocusOut);
     } else if (event->type() == QEvent::InputMethodQuery && input_) {
-        static_cast<QInputMethodQueryEvent*>(event)->setValue(Qt::ImEnterKeyType, input_->settings().returnKey);
+        static_cast<QInputMethodQueryEvent*>(event)->setValue(Qt::ImEnterKeyType,
+                                                              input_->settings().returnKey);
     } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) {
         noticeEdit();
     }
@@ -170,7 +175,8 @@ bool EditWidget::event(QEvent* event) {
 }
 
 bool EditWidget::viewportEvent(QEvent* event) {
-    const bool isButton = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+    const bool isButton =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
     if (isButton && static_cast<QMouseEvent*>(event)->button() == Qt::BackButton)
         return QCoreApplication::sendEvent(parentWidget(), event);
     const bool handled = QTextEdit::viewportEvent(event);

@@ -123,7 +123,8 @@ int TextField::numLines() const {
 }
 
 QRectF TextField::contentBounds() const {
-    return {0, 0, width_ ? *width_ : textWidth() + 2 * Gutter, height_ ? *height_ : textHeight() + 2 * Gutter};
+    return {0, 0, width_ ? *width_ : textWidth() + 2 * Gutter,
+            height_ ? *height_ : textHeight() + 2 * Gutter};
 }
 
 void TextField::paintContent(QPainter& painter, const QRectF& /*visible*/) const {
