@@ -12,6 +12,8 @@ namespace MyWidget {
 Platform::BitmapData DrawItemIcon(const MyDataClass::MyData& item, IconTops tops) {
     const int cell = App::CellSize();
     Platform::BitmapData picture(cell, cell / 2.0);
+    // A widget may follow a change of cell size before the month does.
+    App::TextLabelRender->Resize();
     if (item.Layer == ItemLayer::Color)
         MyClass::A_DotRender::getInstance().DrawAt(picture, cell / 3, tops.dot, item.Label);
     else if (item.Layer == ItemLayer::Text)

@@ -28,7 +28,7 @@ void W_DateBar::Resize() {
              size_.height() == -1 ? cell : std::max(1, size_.height())};
 
     graphics().clear();
-    graphics().beginBitmapFill(TILE::TileDot03(70, 90, 0, 0xF8BBD0, 0xFCE4EC));
+    graphics().beginBitmapFill(TILE::pinkChecks());
     graphics().drawRect(QRect({}, size_));
     graphics().endFill();
 

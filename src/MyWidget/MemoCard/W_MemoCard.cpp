@@ -6,7 +6,7 @@
 #include "MyWidget/ItemIcon.h"
 #include "MyWidget/MemoCard/A_MemoRender.h"
 #include "Platform/Core/Numbers.h"
-#include "TILE/Tiles.h"
+#include "TILE/F_BmpData.h"
 
 using namespace Platform;
 using MyClass::App;
@@ -85,7 +85,7 @@ void W_MemoCard::refresh() {
 void W_MemoCard::drawBackground() {
     const double half = outline_ / 2.0;
     graphics().lineStyle(outline_, LineColor);
-    graphics().beginBitmapFill(TILE::TintedDots(0x333333));
+    graphics().beginBitmapFill(TILE::tintedDots(0x333333));
     graphics().drawRect(extent_.adjusted(half, half, -half, -half));
 
     graphics().endFill();

@@ -6,7 +6,7 @@
 #include "MyWidget/ItemIcon.h"
 #include "Platform/Core/Numbers.h"
 #include "Platform/Display/Stage.h"
-#include "TILE/Tiles.h"
+#include "TILE/F_BmpData.h"
 
 using namespace Platform;
 using MyClass::App;
@@ -117,7 +117,7 @@ void W_MemoDetail::drawBackground() {
     const double half = line / 2.0;
     graphics().clear();
     graphics().lineStyle(line, 0xCCCCCC, 1, Caps::Square, Joins::Miter);
-    graphics().beginBitmapFill(TILE::TintedDots(0xDAD3C2));
+    graphics().beginBitmapFill(TILE::tintedDots(0xDAD3C2));
     graphics().drawRect(QRectF({}, stage().size()).adjusted(half, half, -half, -half));
     graphics().endFill();
 

@@ -4,7 +4,7 @@
 #include "MyClass/Shell/App.h"
 #include "MyClass/Storage/DateTable.h"
 #include "Platform/Device/DateFormatter.h"
-#include "TILE/Tiles.h"
+#include "TILE/F_BmpData.h"
 #include "UTIL/CharMap.h"
 
 using namespace Platform;
@@ -70,7 +70,7 @@ void B_DateBar::Resize() {
 
 void B_DateBar::drawBackground() {
     graphics().clear();
-    graphics().beginBitmapFill(TILE::TintedDots(0x81C784));
+    graphics().beginBitmapFill(TILE::tintedDots(0x81C784));
     graphics().drawRect(QRect({}, size_));
     graphics().endFill();
 }

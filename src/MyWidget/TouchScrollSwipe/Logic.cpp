@@ -1,7 +1,6 @@
 #include "MyWidget/TouchScrollSwipe/Logic.h"
 
 #include "EVENT/CmdType.h"
-#include "EVENT/CommandStack.h"
 #include "MyClass/Shell/A_Scene.h"
 #include "MyScene/Header/W_Header.h"
 #include "MyWidget/TouchScrollSwipe/W_TouchScrollSwipe.h"
@@ -18,7 +17,7 @@ T* Logic::find(const QString& entry) const {
 
 void Logic::CheckUndoRedo() {
     if (auto* header = find<MyScene::Header::W_Header>(Entry::HeaderDetail))
-        EVENT::RefreshUndoButtons(*header);
+        header->CheckUndoRedo();
 }
 
 void Logic::BackToListPage() {

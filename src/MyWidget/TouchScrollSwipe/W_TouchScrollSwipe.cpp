@@ -6,7 +6,7 @@
 #include "MyWidget/TouchScrollSwipe/Logic.h"
 #include "Platform/Core/Numbers.h"
 #include "Platform/Display/Stage.h"
-#include "TILE/Tiles.h"
+#include "TILE/F_BmpData.h"
 
 using namespace Platform;
 using MyClass::App;
@@ -35,8 +35,7 @@ void drawBlock(Shape& shape, Rgb color, int width, int height) {
 W_TouchScrollSwipe::W_TouchScrollSwipe(Sprite& page, MyInterface::IModel& model, int width, int height)
     : page_(&page), model_(&model), detail_(model), logic_(std::make_unique<Logic>(model)),
       hub_(std::make_unique<Hub>(*logic_)),
-      header_(std::make_unique<W_Header>(detail_, *hub_,
-                                         QStringList{"back_arrow", "null", "null", "null", "null", "null"})) {
+      header_(std::make_unique<W_Header>(detail_, *hub_, W_Header::BackOnly())) {
     model.SetByName(Entry::ItemList, Weak<W_TouchScrollSwipe>(this));
     header_->setName(Entry::HeaderDetail);
     header_->Resize();
@@ -65,7 +64,7 @@ void W_TouchScrollSwipe::draw() {
 
     Graphics& background = container_.graphics();
     background.clear();
-    background.beginBitmapFill(TILE::TintedDots(Pink));
+    background.beginBitmapFill(TILE::tintedDots(Pink));
     background.drawRect(0, 0, width, height);
     background.endFill();
 
