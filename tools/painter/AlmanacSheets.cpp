@@ -106,7 +106,7 @@ QRectF textBox(int s, QRectF box, const QString& region, const AlmanacTile& tile
     case Kind::Event:
     case Kind::Wuku:
         return AlmanacSheet::hasNarrowEvents(region) ? box : box.adjusted(margin, 0, -margin - 1, 0);
-    case Kind::BankHoliday: return box.adjusted(0, s / 24.0, tile.index == 0 ? -s / 24.0 : 0, -s / 8.0);
+    case Kind::BankHoliday: return box.adjusted(0, s / 24.0, tile.index == 0 ? -s / 18.0 : 0, -s / 8.0);
     case Kind::Luna:
         // These tiles land a little way in from the cell's edge already.
         if (QStringList{"KR", "VN", "TW", "HK"}.contains(region))
@@ -120,8 +120,7 @@ QRectF textBox(int s, QRectF box, const QString& region, const AlmanacTile& tile
 void printText(InkSheet& sheet, int s, const QRect& box, const AlmanacList& list, const AlmanacTile& tile) {
     // A rokuyou's tile reaches over the solar term's, and a wuku's down to the grid line.
     const Kind kind = kindOf(tile);
-    const bool crowded =
-        list.region == u"ID" && (kind == Kind::Luna || kind == Kind::Pasar || kind == Kind::Hijri);
+    const bool crowded = list.region == u"ID" && kind != Kind::Event; // up to five calendars in a cell
     // A bank holiday's caption and mark are two tiles, which should read as one entry.
     const Qt::Alignment side = kind != Kind::BankHoliday ? tile.align
                                : tile.index == 0         ? Qt::AlignRight
