@@ -44,7 +44,8 @@ void B_Label::Resize() {
     pixels.applyFilter(GlowFilter{CONST::COLOR::OFFWHITE, 1, glow, glow, glow});
     pixels.applyFilter(GlowFilter{0x000000, 0.8, glow, glow, glow});
     picture_.setBitmapData(pixels);
-    picture_.setPosition(-margin, -margin);
+    // The last letter's space is shared between both ends, or the first outline would touch the card's edge.
+    picture_.setPosition(scale - margin, -margin);
 }
 
 B_DateBar::B_DateBar(int width, int height) : size_(width, height), label_("label", {}) {

@@ -10,6 +10,8 @@
 #include "Platform/Core/Run.h"
 #include "Platform/Display/Stage.h"
 
+#include <numbers>
+
 using namespace Platform;
 using MyClass::App;
 
@@ -59,9 +61,11 @@ public:
 
 private:
     void drawFrame();
+    void drawShadow();
 
     int cell_;
     double side_;
+    Bitmap shadow_;
     B_Pointer wedge_;
     Sprite frame_;
     Shape corners_;
@@ -77,6 +81,7 @@ W_Popup::Card::Card(int cell)
       memo_(Button::Memo, {"add_circle", "subject"}, buttonOf(side_, cell)),
       cancel_(Button::Cancel, {"delete_forever"}, buttonOf(side_ / 2, cell)),
       ok_(Button::Ok, {"check"}, buttonOf(side_ / 2 - LineGap, cell, true)) {
+    addChild(shadow_);
     for (DisplayObject* part : std::initializer_list<DisplayObject*>{&wedge_, &frame_, &corners_}) {
         addChild(*part);
         part->setPosition(-side_ / 2, -side_ / 2);
@@ -91,9 +96,6 @@ W_Popup::Card::Card(int cell)
     memo_.Move(0, 2.5 * cell + LineGap);
     cancel_.Move(0, 3.75 * cell + LineGap);
     ok_.Move(side_ - ok_.width() + LineGap, cancel_.y());
-
-    const double reach = 10 * cell / 96.0;
-    setFilters({DropShadowFilter{.distance = reach, .alpha = 0.5, .blurX = reach, .blurY = reach}});
 }
 
 void W_Popup::Card::drawFrame() {
@@ -126,6 +128,24 @@ void W_Popup::Card::render(const MyDataClass::MyData& item) {
 void W_Popup::Card::pointAt(const std::optional<QPointF>& target) {
     const QPointF centre(side_ / 2, side_ / 2);
     wedge_.Draw(centre, centre + target.value_or(QPointF()), App::IsLandscape());
+    drawShadow();
+}
+
+// A picture of its own: as a filter it would be blurred anew in every frame of the zoom and of a ripple.
+void W_Popup::Card::drawShadow() {
+    const double reach = 10 * cell_ / 96.0;
+    const QRectF outline = wedge_.localBounds() | corners_.localBounds();
+    const QRect area = outline.adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    const double offset = reach * std::numbers::sqrt2 / 2;
+
+    BitmapData pixels(area.width(), area.height());
+    const QTransform placement = QTransform::fromTranslate(-area.x(), -area.y());
+    pixels.draw(wedge_, placement);
+    pixels.draw(corners_, placement);
+    pixels.applyFilter(BlurFilter{reach, reach});
+    pixels.colorTransform({0, 0, 0, 0.5});
+    shadow_.setBitmapData(pixels);
+    shadow_.setPosition(wedge_.position() + area.topLeft() + QPointF(offset, offset));
 }
 
 void W_Popup::Card::resetButtons() {

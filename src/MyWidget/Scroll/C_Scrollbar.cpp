@@ -43,7 +43,7 @@ void C_Scrollbar::destroy() {
     for (auto* part : {&base_, &slider_, &upArrow_, &downArrow_})
         unsubscribe(*part, this);
     target_ = nullptr;
-    isScrolling_ = isOvershooting_ = false;
+    isAnimating_ = isScrolling_ = isOvershooting_ = false;
 }
 
 void C_Scrollbar::setContentSize(double size) {
@@ -110,6 +110,7 @@ void C_Scrollbar::scrollByAbsolutePixel(double pixel) {
     if (usePixelFittingContent_)
         targetScroll_ = roundToInt(targetScroll_);
     stopPending_ = false;
+    isAnimating_ = true;
     if (useSmoothScroll)
         stage_.on(Events::Frame, this, &C_Scrollbar::step);
     else
@@ -165,7 +166,7 @@ void C_Scrollbar::endMovement() {
     placeSlider();
     if (slider_ && usePixelFittingSlider_)
         slider_->setY(roundToInt(slider_->y()));
-    isScrolling_ = isOvershooting_ = false;
+    isAnimating_ = isScrolling_ = isOvershooting_ = false;
 }
 
 void C_Scrollbar::resizeSlider() {

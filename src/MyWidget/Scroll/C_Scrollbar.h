@@ -54,6 +54,8 @@ public:
     void stopAutoScroll();
 
     bool isReady() const { return target_ != nullptr; }
+    /// From a request until the value is at rest; `isScrolling` begins a frame later.
+    bool isAnimating() const { return isAnimating_; }
     bool isScrolling() const { return isScrolling_; }
     bool isOvershooting() const { return isOvershooting_; }
     bool isUnderFlow() const { return contentSize_ <= maskSize_; }
@@ -128,6 +130,7 @@ private:
     bool usePixelFittingContent_ = false;
     bool usePixelFittingSlider_ = false;
 
+    bool isAnimating_ = false;
     bool isScrolling_ = false;
     bool isOvershooting_ = false;
     bool stopPending_ = false;

@@ -140,7 +140,7 @@ void C_TouchScrollbarKit::followThumb() {
 }
 
 void C_TouchScrollbarKit::updateThumb() {
-    const bool moving = dragging_ || engine_.isScrolling();
+    const bool moving = dragging_ || (thumbShown_ ? engine_.isAnimating() : engine_.isScrolling());
     if (!moving)
         stage_.off(Events::Frame, this);
     if (moving == thumbShown_)
