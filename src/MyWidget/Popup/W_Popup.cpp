@@ -10,8 +10,6 @@
 #include "Platform/Core/Run.h"
 #include "Platform/Display/Stage.h"
 
-#include <numbers>
-
 using namespace Platform;
 using MyClass::App;
 
@@ -135,17 +133,16 @@ void W_Popup::Card::pointAt(const std::optional<QPointF>& target) {
 void W_Popup::Card::drawShadow() {
     const double reach = 10 * cell_ / 96.0;
     const QRectF outline = wedge_.localBounds() | corners_.localBounds();
-    const QRect area = outline.adjusted(-reach, -reach, reach, reach).toAlignedRect();
-    const double offset = reach * std::numbers::sqrt2 / 2;
+    const QRect area = outline.adjusted(0, 0, 2 * reach, 2 * reach).toAlignedRect();
 
     BitmapData pixels(area.width(), area.height());
     const QTransform placement = QTransform::fromTranslate(-area.x(), -area.y());
     pixels.draw(wedge_, placement);
     pixels.draw(corners_, placement);
-    pixels.applyFilter(BlurFilter{reach, reach});
-    pixels.colorTransform({0, 0, 0, 0.5});
+    pixels.applyFilter(
+        DropShadowFilter{.distance = reach, .alpha = 0.5, .blurX = reach, .blurY = reach, .knockout = true});
     shadow_.setBitmapData(pixels);
-    shadow_.setPosition(wedge_.position() + area.topLeft() + QPointF(offset, offset));
+    shadow_.setPosition(wedge_.position() + area.topLeft());
 }
 
 void W_Popup::Card::resetButtons() {
@@ -160,7 +157,7 @@ W_Popup::W_Popup(MyInterface::IHub& hub)
           post(this, [this] { Resize(); });
       }) {
     addChild(dim_);
-    layOut();
+    measure();
     on(Events::Click, this, &W_Popup::onClick);
     on(Events::PointerDown, this, [](Event& event) {
         event.stopPropagation();
@@ -209,7 +206,7 @@ void W_Popup::Dispose() {
     removeFromParent();
 }
 
-void W_Popup::layOut() {
+void W_Popup::measure() {
     MyClass::Layout::Measure();
     watcher_.markLaidOut();
     const int cell = App::CellSize();
@@ -222,7 +219,10 @@ void W_Popup::layOut() {
         if (item_)
             card_->render(*item_);
     }
+}
 
+void W_Popup::layOut() {
+    measure();
     dim_.graphics().clear();
     dim_.graphics().beginFill(0xFF9999, 0.3);
     dim_.graphics().drawRect(QRect({}, stage().size()));

@@ -46,6 +46,8 @@ public:
 private:
     class Card;
 
+    /// Builds the card anew when the cell size has changed.
+    void measure();
     void layOut();
     void onClick(Platform::PointerEvent& event);
 

@@ -136,14 +136,6 @@ void W_TouchScrollSwipe::OnItemTapped(MyInterface::ITapItem& item) {
     const auto* card = dynamic_cast<W_MemoCard*>(&item);
     if (!card || !card->GetData() || !model_ || detailShown_)
         return;
-    if (model_->Get<bool>(Entry::IsChanged)) {
-        // The last save failed, and the editor holds the only copy of that text.
-        if (model_->Get<MyDataPtr>(Entry::SelectedData) == card->GetData()) {
-            slideIn();
-            return;
-        }
-        model_->Save();
-    }
     model_->SetByName(Entry::SelectedData, card->GetData());
     ShowDetail(card->GetData());
 }

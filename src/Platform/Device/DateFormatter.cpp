@@ -10,6 +10,10 @@ namespace Platform {
 
 namespace {
 
+// In place of a skeleton: the locale's own styles, with the year in full.
+constexpr const char* LongStyle = "long";
+constexpr const char* ShortStyle = "short";
+
 QString fromIcu(const icu::UnicodeString& text) {
     return QString::fromUtf16(text.getBuffer(), text.length());
 }
@@ -21,15 +25,26 @@ struct DateFormatter::Formats {
     icu::Locale locale;
     std::map<QByteArray, std::unique_ptr<icu::DateFormat>> bySkeleton;
 
-    /// An empty skeleton stands for the locale's own long date.
+    std::unique_ptr<icu::DateFormat> make(const QByteArray& skeleton) const {
+        using Format = icu::DateFormat;
+        UErrorCode status = U_ZERO_ERROR;
+        if (skeleton != LongStyle && skeleton != ShortStyle)
+            return std::unique_ptr<Format>(
+                Format::createInstanceForSkeleton(skeleton.constData(), locale, status));
+
+        std::unique_ptr<Format> format(
+            Format::createDateInstance(skeleton == LongStyle ? Format::kLong : Format::kShort, locale));
+        if (auto* simple = dynamic_cast<icu::SimpleDateFormat*>(format.get())) {
+            icu::UnicodeString pattern;
+            simple->applyPattern(simple->toPattern(pattern).findAndReplace(u"yy", u"y"));
+        }
+        return format;
+    }
+
     QString format(const QByteArray& skeleton, QDate date) {
         auto& format = bySkeleton[skeleton];
         if (!format) {
-            UErrorCode status = U_ZERO_ERROR;
-            format.reset(
-                skeleton.isEmpty()
-                    ? icu::DateFormat::createDateInstance(icu::DateFormat::kLong, locale)
-                    : icu::DateFormat::createInstanceForSkeleton(skeleton.constData(), locale, status));
+            format = make(skeleton);
             if (!format)
                 return date.toString(Qt::ISODate);
             format->setTimeZone(*icu::TimeZone::getGMT());
@@ -47,11 +62,11 @@ DateFormatter::DateFormatter(const QString& languageTag) : formats_(std::make_sh
 }
 
 QString DateFormatter::longDate(QDate date) const {
-    return formats_->format({}, date);
+    return formats_->format(LongStyle, date);
 }
 
 QString DateFormatter::shortDate(QDate date) const {
-    return formats_->format("yMd", date);
+    return formats_->format(ShortStyle, date);
 }
 
 QString DateFormatter::monthAndDay(QDate date) const {
