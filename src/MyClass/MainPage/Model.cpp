@@ -1,0 +1,63 @@
+#include "MyClass/MainPage/Model.h"
+
+#include "MyClass/MainPage/X_UpdateMyMemo.h"
+#include "MyClass/Shell/App.h"
+#include "MyClass/Storage/MySqlite.h"
+#include "MyRes/SheetGeometry.h"
+#include "MyWidget/MemoDetail/W_MemoDetail.h"
+
+using namespace MyInterface;
+using namespace Platform;
+
+namespace MyClass {
+
+void Model::Init() {
+    App::sqlite = &MySqlite::getInstance();
+    App::DM = &db_;
+    db_.once(A_DataManager::Ready, this, [this] {
+        App::Db = &db_.GetSettings();
+        App::R = &rsrc_;
+        dispatch(LOADED);
+    });
+    db_.Connect();
+}
+
+void Model::Resize() {
+    rsrc_.once(R::Loaded, this, [this] {
+        pictures_.clear();
+        dispatch(LOADED);
+    });
+    rsrc_.LoadAsync(ResourceId::LabelPng);
+}
+
+void Model::Save() {
+    if (auto* editor = Get<MyWidget::MemoDetail::W_MemoDetail*>(Entry::Detail))
+        X_UpdateMyMemo::SaveEditedMemo(*this, Get<ILogic*>(Entry::Logic), editor->GetText());
+    else
+        X_UpdateMyMemo::RetryUnsaved();
+    if (!rsrc_.SaveUnwrittenInk())
+        MarkUnsaved();
+}
+
+void Model::Dispose() {
+    Save();
+    ModelBase::Dispose();
+}
+
+BitmapData Model::GetStampBitmapData(int index) {
+    BitmapData& picture = pictures_[index];
+    if (!picture) {
+        const QRect tile = MyRes::LabelSheet::label(App::CellSize(), index);
+        picture = BitmapData(tile.width(), tile.height());
+        picture.copyPixels(rsrc_.BitmapSheet(), tile, {});
+    }
+    return picture;
+}
+
+void Model::AddColorStampBitmap(const BitmapData& picture, QPointF position) {
+    Bitmap& pin = *colorStampList_.emplace_back(std::make_unique<Bitmap>(picture));
+    pin.setPosition(position);
+    App::MainCalendarPanel->addChild(pin);
+}
+
+} // namespace MyClass
