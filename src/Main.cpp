@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "CONST/Const.h"
+#include "MyClass/MainPage/VM_MainPage.h"
 #include "MyClass/Shell/A_Scene.h"
 #include "MyClass/Shell/App.h"
 #include "MyClass/Shell/MySettings.h"
@@ -70,6 +71,9 @@ void Main::showScreenShot(const BitmapData& picture) {
 void Main::createMainPage() {
     App::LoadingBar = &loadingBar_;
     addChild(loadingBar_);
+    mainPage_ = std::make_unique<VM_MainPage>();
+    mainPage_->setVisible(false);
+    addChild(*mainPage_);
 }
 
 void Main::onDeactivate() {

@@ -2,6 +2,7 @@
 
 #include "MyClass/Calendar/MyPlot.h"
 #include "MyClass/Shell/App.h"
+#include "Platform/Display/Stage.h"
 
 namespace MyClass {
 
@@ -16,6 +17,10 @@ int A_MemoMgr::LatestIdx() const {
         return displayedDay(item.data->Date) >= day;
     });
     return static_cast<int>(found - items.begin()) - (found == items.end() ? 1 : 0);
+}
+
+MyWidget::MemoCard::Cards A_MemoMgr::GetItems(MyInterface::IItemHolder& holder) const {
+    return MyWidget::MemoCard::MakeCards(holder, MyPlot::getInstance().GetDataList(), Platform::stage().stageWidth());
 }
 
 } // namespace MyClass

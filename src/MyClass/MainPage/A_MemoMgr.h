@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MyWidget/MemoCard/W_MemoCard.h"
 #include "Platform/Core/Run.h"
 
 namespace MyClass {
@@ -12,6 +13,8 @@ public:
     /// The first item on or after `App::SelectedDate` (today when there is none); the last when no item is,
     /// and so -1 for an empty list.
     int LatestIdx() const;
+    /// A card for each item, as wide as the stage.
+    MyWidget::MemoCard::Cards GetItems(MyInterface::IItemHolder& holder) const;
 
 private:
     friend Platform::PerRun;

@@ -31,7 +31,7 @@ void Model::Resize() {
 }
 
 void Model::Save() {
-    if (auto* editor = Get<MyWidget::MemoDetail::W_MemoDetail*>(Entry::Detail))
+    if (const auto editor = Get<Weak<MyWidget::MemoDetail::W_MemoDetail>>(Entry::Detail))
         X_UpdateMyMemo::SaveEditedMemo(*this, Get<ILogic*>(Entry::Logic), editor->GetText());
     else
         X_UpdateMyMemo::RetryUnsaved();

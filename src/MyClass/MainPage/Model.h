@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CONST/Const.h"
 #include "MyClass/Storage/A_DataManager.h"
 #include "MyClass/Storage/R.h"
 #include "MyInterface/ModelBase.h"

@@ -1,5 +1,6 @@
 #include "MyClass/MainPage/MonthDrawing.h"
 
+#include "CONST/Const.h"
 #include "C_LoadingBar.h"
 #include "MyClass/Calendar/A_TextLabelRender.h"
 #include "MyClass/Calendar/C_InkBitmap.h"
@@ -30,6 +31,11 @@ MonthDrawing::MonthDrawing(Model& model, CalendarSurface& surface, C_InkBitmap& 
     calendar_.Init();
     previous_.prevMonth();
     next_.nextMonth();
+}
+
+bool MonthDrawing::CanStep(int months) const {
+    using namespace CONST::_const;
+    return Month() != (months < 0 ? QDate(FirstYear, 1, 1) : QDate(YearLimit, MonthLimit, 1));
 }
 
 void MonthDrawing::MoveTo(QDate month) {
@@ -144,6 +150,8 @@ void MonthDrawing::finish() {
     running_ = false;
     showProgress(1);
     surface_.ShowToday();
+    surface_.btnPrevArrow.setAlpha(CanStep(-1) ? 1 : 0);
+    surface_.btnNextArrow.setAlpha(CanStep(1) ? 1 : 0);
     dispatch(Drawn);
 }
 

@@ -27,6 +27,8 @@ public:
 
     /// The first of the shown month.
     QDate Month() const { return {calendar_.GetYear(), calendar_.GetMonth(), 1}; }
+    /// Back (-1) or forward (1); not at that end of the calendar.
+    bool CanStep(int months) const;
     /// Moves the calendars and the date table at once, and draws.
     void MoveTo(QDate month);
     /// Draws the month again from its label sheet on.

@@ -3,10 +3,11 @@
 #include "MyClass/Calendar/MyPlot.h"
 #include "MyClass/Storage/MySqlite.h"
 #include "MyInterface/ModelBase.h"
-#include "MyWidget/MemoList/W_TouchScrollSwipe.h"
+#include "MyWidget/TouchScrollSwipe/W_TouchScrollSwipe.h"
 
 using namespace MyDataClass;
 using namespace MyInterface;
+using MyWidget::TouchScrollSwipe::W_TouchScrollSwipe;
 
 namespace MyClass {
 namespace {
@@ -78,7 +79,7 @@ void X_UpdateMyMemo::redraw(const std::optional<QString>& memo) {
 
     if (!IsCurrent() || !context_.model)
         return;
-    if (const auto list = context_.model->Get<MyWidget::MemoList::W_TouchScrollSwipe*>(Entry::ItemList))
+    if (const auto list = context_.model->Get<Platform::Weak<W_TouchScrollSwipe>>(Entry::ItemList))
         list->Update(listed->data);
 }
 

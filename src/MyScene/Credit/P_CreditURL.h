@@ -1,0 +1,56 @@
+#pragma once
+
+#include "MyInterface/IHub.h"
+#include "MyInterface/IPage.h"
+#include "MyScene/Credit/Buttons.h"
+#include "MyScene/Header/W_Header.h"
+#include "Platform/Core/Run.h"
+#include "Platform/Display/ResizeWatcher.h"
+
+namespace MyScene::Credit {
+
+/// The information page: logo, version, links and "QUIT". It is no scene, but covers the main page, whose
+/// key handler goes on serving the back keys and Ctrl+Q.
+class P_CreditURL : public Platform::Sprite, public MyInterface::IPage, private MyInterface::IHub {
+public:
+    /// Hidden at first.
+    static P_CreditURL& getInstance() { return Platform::perRun<P_CreditURL>(); }
+
+    void Show();
+    /// It stays a child of its parent.
+    void Hide();
+    void Resume() override { Show(); }
+    void Dispose() override;
+
+    /// The word QUIT as plain strokes, `size` high, from that top-left corner.
+    static void DrawOn(Platform::Graphics& graphics, QPointF point, double size);
+
+private:
+    friend Platform::PerRun;
+    P_CreditURL();
+
+    void Send(const QString& type, const MyInterface::Message& data) override;
+    void openLink(const QString& address);
+    void layOut();
+    void placePortrait();
+    void placeLandscape();
+
+    Header::W_Header header_;
+    QuitButton quitBtn_;
+    StoreButton reviewBtn_;
+    SiteButton linkBtn_;
+    Platform::Bitmap logo_;
+    Platform::TextField copyright_;
+    Platform::TextField version_;
+    /// Only where the advertising extension asks for it.
+    std::optional<PrivacyButton> privacyBtn_;
+    Platform::ResizeWatcher watcher_;
+};
+
+/// The app's page in the store of a region.
+struct A_StorePages {
+    /// A region without a store of its own gets that of "US".
+    static QString Get(const QString& region);
+};
+
+} // namespace MyScene::Credit
