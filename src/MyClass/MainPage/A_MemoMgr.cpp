@@ -20,7 +20,8 @@ int A_MemoMgr::LatestIdx() const {
 }
 
 MyWidget::MemoCard::Cards A_MemoMgr::GetItems(MyInterface::IItemHolder& holder) const {
-    return MyWidget::MemoCard::MakeCards(holder, MyPlot::getInstance().GetDataList(), Platform::stage().stageWidth());
+    return MyWidget::MemoCard::MakeCards(holder, MyPlot::getInstance().GetDataList(),
+                                         Platform::stage().stageWidth());
 }
 
 } // namespace MyClass

@@ -1,0 +1,232 @@
+#include "MyClass/Calendar/MyPlot.h"
+#include "MyClass/MainPage/A_MemoMgr.h"
+#include "MyClass/MainPage/StampSprite.h"
+#include "MyClass/Shell/App.h"
+#include "MyInterface/IMainPage.h"
+#include "MyWidget/Popup/W_Popup.h"
+#include "Platform/Core/Dates.h"
+#include "Platform/Text/TextInput.h"
+#include "support/app/TestApp.h"
+
+#include <gmock/gmock.h>
+
+using namespace MyClass;
+using namespace Platform;
+using namespace Testing;
+using Rows = std::vector<QStringList>;
+
+namespace {
+
+const QDate Day(2026, 3, 10);
+
+class MainPageLabels : public testing::Test {
+protected:
+    /// The inside of a day's cell, as the window shows it.
+    QImage look(QDate day) {
+        const QPoint centre = TestApp::dayCentre(day).toPoint();
+        return app.picture().copy(centre.x() - 30, centre.y() - 30, 60, 60);
+    }
+    void place(int label, QDate day) {
+        app.dropLabel(label, day);
+        app.tapPopup("OK");
+    }
+    void startMemo(const QString& text) {
+        app.dropLabel(1, Day);
+        app.tapPopup("+ MEMO");
+        ASSERT_TRUE(app.type(text));
+    }
+    void closeEditor() {
+        app.tapHeader(0);
+        app.advance(600);
+    }
+    void failStatements(const QString& verb) {
+        app.failWrite = [verb](const QString& what) { return what.contains(verb); };
+    }
+    Rows memos() { return app.items("Memo"); }
+
+    TestApp app;
+};
+
+TEST_F(MainPageLabels, ADroppedLabelIsStoredShownAndThereAfterARestart) {
+    const QImage empty = look(Day);
+    app.dragLabel(4, TestApp::dayCentre(Day) + QPointF(-24, 12));
+    app.saveShot("main-drag");
+    app.release(app.stage().pointerPosition());
+    EXPECT_TRUE(App::mainPage->IsOverlayOpen());
+    app.tapPopup("OK");
+
+    EXPECT_EQ(app.items("Label, _Date, round(X, 2), round(Y, 1), Layer, Memo"),
+              (Rows{{"4", "2026-03-10T00:00:00.000", "0.25", "0.6", "NULL", "NULL"}}));
+    EXPECT_NE(look(Day), empty);
+    EXPECT_TRUE(TestApp::canUndo());
+    EXPECT_TRUE(app.isIdle());
+
+    app.restart();
+    EXPECT_NE(look(Day), empty);
+    EXPECT_THAT(app.failures, testing::IsEmpty());
+}
+
+TEST_F(MainPageLabels, ThePicturesCentreDecidesTheDrop) {
+    const QPointF corner = TestApp::dayCentre({2026, 3, 1}) - QPointF(48, 48);
+    for (const QPointF outside : {QPointF(10, -1), QPointF(-1, 10), QPointF(7 * 96 + 1, 10)}) {
+        app.dragLabel(0, corner + outside);
+        app.release(app.stage().pointerPosition());
+        EXPECT_EQ(findShown<StampSprite>(), nullptr);
+    }
+    EXPECT_EQ(app.items(), Rows{});
+
+    app.dragLabel(0, corner + QPointF(1, 1));
+    app.release(app.stage().pointerPosition());
+    EXPECT_EQ(app.items("date(_Date)"), Rows{{"2026-03-01"}});
+}
+
+TEST_F(MainPageLabels, KeysWaitForADragAndAResizeCancelsIt) {
+    app.dragLabel(0, TestApp::dayCentre(Day));
+    app.key('D');
+    app.resize({800, 1280});
+    app.release(app.stage().pointerPosition());
+    EXPECT_EQ(TestApp::month(), QDate(2026, 3, 1));
+    EXPECT_EQ(app.items(), Rows{});
+
+    place(0, Day);
+    EXPECT_EQ(app.items("date(_Date)"), Rows{{"2026-03-10"}});
+}
+
+TEST_F(MainPageLabels, CancelTakesBackOnlyTheNewLabelWhateverKeysArePressed) {
+    const QDate other(2026, 3, 12);
+    const QImage empty = look(other);
+    place(0, Day);
+    app.dropLabel(1, other);
+    app.key('Z', Ctrl);
+    for (const int key : {int{'D'}, int{'M'}, KeyCode::Backspace, KeyCode::Back})
+        app.key(key);
+    app.tapPopup("CANCEL");
+
+    EXPECT_EQ(app.items("Label"), Rows{{"0"}});
+    EXPECT_EQ(look(other), empty);
+    EXPECT_EQ(TestApp::month(), QDate(2026, 3, 1));
+    EXPECT_TRUE(TestApp::canRedo());
+}
+
+TEST_F(MainPageLabels, RedoInAnotherMonthLeavesNoGhost) {
+    place(0, Day);
+    app.key('Z', Ctrl);
+    app.showMonth(2026, 6);
+    const QImage june = app.picture().copy(0, 300, 720, 700);
+    app.key('Y', Ctrl);
+    EXPECT_EQ(app.items("date(_Date)"), Rows{{"2026-03-10"}});
+    EXPECT_EQ(app.picture().copy(0, 300, 720, 700), june);
+}
+
+TEST_F(MainPageLabels, AMemoSurvivesUndoingAndRedoingItsLabel) {
+    startMemo("5 km 😄");
+    closeEditor();
+    const Rows written{{"1", "5 km 😄"}};
+    EXPECT_EQ(app.items("Id, Memo"), written);
+
+    app.tapHeader(2);
+    EXPECT_EQ(memos(), Rows{{"NULL"}});
+    app.tapHeader(2);
+    EXPECT_EQ(memos(), Rows{});
+    app.tapHeader(3);
+    app.tapHeader(3);
+    EXPECT_EQ(app.items("Id, Memo"), written);
+    EXPECT_EQ(App::plots->itemWithId(1)->data->Memo, "5 km 😄");
+    EXPECT_FALSE(TestApp::canRedo());
+}
+
+TEST_F(MainPageLabels, TheBackgroundSavesAMemoAndUndoReturnsToThatText) {
+    app.key('D');
+    app.key('A');
+    startMemo("one");
+    app.toBackground();
+    EXPECT_EQ(memos(), Rows{{"one"}});
+
+    app.toForeground();
+    app.type(" two");
+    closeEditor();
+    EXPECT_EQ(memos(), Rows{{"one two"}});
+    app.key('Z', Ctrl);
+    EXPECT_EQ(memos(), Rows{{"one"}});
+}
+
+TEST_F(MainPageLabels, QuittingFromTheEditorSavesTheMemo) {
+    startMemo("last words");
+    app.key('Q', Ctrl);
+    EXPECT_TRUE(app.hasExited());
+    EXPECT_EQ(memos(), Rows{{"last words"}});
+}
+
+TEST_F(MainPageLabels, ThePageTakesNoTapWhileTheEditorSlidesIn) {
+    app.dropLabel(1, Day);
+    app.advance(600);
+    const QRectF popup = findShown<MyWidget::Popup::W_Popup>()->children().back()->boundsIn(app.stage());
+    app.tap(QPointF(popup.center().x(), popup.bottom() - 180));
+    ASSERT_EQ(findShown<MyWidget::Popup::W_Popup>(), nullptr);
+    app.press(TestApp::dayCentre({2026, 3, 1}));
+    app.release(TestApp::dayCentre({2026, 3, 1}));
+    EXPECT_EQ(TestApp::scene(), "Main");
+}
+
+TEST_F(MainPageLabels, PopupAndEditorFollowTheStageAndKeepTheText) {
+    app.dropLabel(1, Day);
+    app.resize({1920, 1080});
+    app.tapPopup("+ MEMO");
+    app.type("ac");
+    app.key(KeyCode::Left);
+    app.resize({480, 800});
+    ASSERT_TRUE(app.type("b"));
+    EXPECT_LT(findShown<TextInput>()->boundsIn(app.stage()).right(), 480);
+    closeEditor();
+    EXPECT_EQ(memos(), Rows{{"abc"}});
+    EXPECT_FALSE(App::mainPage->IsOverlayOpen());
+}
+
+TEST_F(MainPageLabels, FailedStatementsChangeNothingAndLeaveThePageUsable) {
+    const QImage empty = look(Day);
+    failStatements("INSERT");
+    app.dropLabel(0, Day);
+    EXPECT_FALSE(App::mainPage->IsOverlayOpen());
+    EXPECT_FALSE(TestApp::canUndo());
+    EXPECT_EQ(look(Day), empty);
+
+    failStatements("DELETE");
+    place(0, Day);
+    app.key('Z', Ctrl);
+    EXPECT_EQ(app.items("Label"), Rows{{"0"}});
+    EXPECT_TRUE(TestApp::canUndo());
+
+    failStatements("REPLACE");
+    app.key('Z', Ctrl);
+    app.key('Y', Ctrl);
+    EXPECT_EQ(app.items(), Rows{});
+    EXPECT_TRUE(TestApp::canRedo());
+}
+
+TEST_F(MainPageLabels, AMemoThatCouldNotBeStoredOutlastsItsEditor) {
+    failStatements("UPDATE");
+    startMemo("first");
+    closeEditor();
+    startMemo("second");
+    closeEditor();
+    EXPECT_EQ(memos(), (Rows{{"NULL"}, {"NULL"}}));
+
+    app.failWrite = {};
+    app.toBackground();
+    EXPECT_EQ(memos(), (Rows{{"first"}, {"second"}}));
+}
+
+TEST_F(MainPageLabels, TheMemoIndexComparesWholeDays) {
+    EXPECT_EQ(A_MemoMgr::getInstance().LatestIdx(), -1);
+    for (const QDate day : {QDate(2026, 3, 5), QDate(2026, 3, 18), QDate(2026, 4, 2), QDate(2026, 4, 9)})
+        app.addItem({.Date = localTime(day)});
+
+    EXPECT_EQ(A_MemoMgr::getInstance().LatestIdx(), 1);
+    for (const auto& [day, index] :
+         {std::pair{QDate(2026, 3, 30), 2}, {{2026, 3, 1}, 0}, {{2026, 4, 11}, 3}}) {
+        App::SelectedDate = localTime(day);
+        EXPECT_EQ(A_MemoMgr::getInstance().LatestIdx(), index);
+    }
+}
+
+} // namespace
