@@ -73,6 +73,9 @@ TEST_F(MemoList, ScrollsToACardAndKeepsPicturesOnlyNearTheWindow) {
     EXPECT_EQ(card(20).localToGlobal({}).y(), 192);
     EXPECT_TRUE(card(24).iconPicture());
     EXPECT_FALSE(card(4).iconPicture());
+    const QImage scrolledTo = pictureOf(20);
+    list.Update(items[20]);
+    EXPECT_EQ(scrolledTo, pictureOf(20)) << "a card that came in at speed has its memo too";
 
     list.ScrollAt(39);
     device.advance(3000);

@@ -41,14 +41,12 @@ QString W_MemoCard::shownText() const {
     return memo.isEmpty() ? u"........."_qs : memo;
 }
 
-void W_MemoCard::SetInView(bool inView) {
-    if (inView == inView_)
-        return;
-    inView_ = inView;
-    if (inView)
-        refresh();
-    else
+void W_MemoCard::SetExposure(Exposure exposure) {
+    exposure_ = exposure;
+    if (exposure == Exposure::OutOfView)
         dropPictures();
+    else
+        refresh();
 }
 
 void W_MemoCard::Resize() {
@@ -74,12 +72,15 @@ QRectF W_MemoCard::textArea() const {
 }
 
 void W_MemoCard::refresh() {
-    if (drawn_ || !inView_ || !isOnStage())
+    if (exposure_ == Exposure::OutOfView || !isOnStage())
         return;
-    drawn_ = true;
-    drawBackground();
-    if (item_)
-        drawItem();
+    if (!std::exchange(drawn_, true)) {
+        drawBackground();
+        if (item_)
+            drawItem();
+    }
+    if (item_ && exposure_ == Exposure::InView && !text_.parent())
+        drawMemo();
 }
 
 void W_MemoCard::drawBackground() {
@@ -87,8 +88,8 @@ void W_MemoCard::drawBackground() {
     graphics().lineStyle(outline_, LineColor);
     graphics().beginBitmapFill(TILE::tintedDots(0x333333));
     graphics().drawRect(extent_.adjusted(half, half, -half, -half));
-
     graphics().endFill();
+
     graphics().lineStyle(1, LineColor);
     graphics().beginFill(CONST::COLOR::OFFWHITE);
     graphics().drawRoundRect(cell_ / 8.0, cell_ / 8.0, cell_, cell_, 15 * cell_ / 96.0);
@@ -104,7 +105,11 @@ void W_MemoCard::drawItem() {
     A_DateRender::getInstance().Render(date, item_->Date);
     date_.setBitmapData(date);
     date_.setPosition(margin, margin + cell_ / 2.0);
+    addChild(icon_);
+    addChild(date_);
+}
 
+void W_MemoCard::drawMemo() {
     const QRectF area = textArea();
     BitmapData text(area.width(), area.height());
     renderer_.SetSize(text.width(), text.height(), MemoLines);
@@ -112,9 +117,7 @@ void W_MemoCard::drawItem() {
     renderer_.DrawAt(text, shownText());
     text_.setBitmapData(text);
     text_.setPosition(area.topLeft());
-
-    for (Bitmap* picture : {&icon_, &date_, &text_})
-        addChild(*picture);
+    addChild(text_);
 }
 
 void W_MemoCard::dropPictures() {

@@ -9,6 +9,13 @@ namespace MyWidget::MemoCard {
 
 class A_MemoRender;
 
+enum class Exposure {
+    OutOfView,
+    /// Too fast to read. The memo, whose emoji take longest to draw, is left out.
+    Passing,
+    InView
+};
+
 /// One row of the memo list: an item's icon over its date, and the start of its memo.
 ///
 /// A month can hold hundreds, so a card draws nothing and keeps no pictures unless it is on the stage and in
@@ -31,7 +38,7 @@ public:
     int id = 0;
 
     /// The list says which of its cards can be seen. A card outside a list always can.
-    void SetInView(bool inView);
+    void SetExposure(Exposure exposure);
 
     /// For the next `Resize`, which keeps the item.
     void SetSize(int width, int height) { size_ = {width, height}; }
@@ -56,6 +63,7 @@ private:
     void refresh();
     void drawBackground();
     void drawItem();
+    void drawMemo();
     void dropPictures();
 
     MyInterface::IItemHolder& holder_;
@@ -65,7 +73,7 @@ private:
     int cell_ = 0;
     int outline_ = 0;
     QRectF extent_;
-    bool inView_ = true;
+    Exposure exposure_ = Exposure::InView;
     bool drawn_ = false;
 
     Platform::Bitmap icon_;

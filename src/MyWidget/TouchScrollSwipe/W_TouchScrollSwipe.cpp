@@ -12,6 +12,7 @@ using namespace Platform;
 using MyClass::App;
 using MyDataClass::MyDataPtr;
 using MyScene::Header::W_Header;
+using MyWidget::MemoCard::Exposure;
 using MyWidget::MemoCard::W_MemoCard;
 namespace Entry = MyInterface::Entry;
 
@@ -86,7 +87,7 @@ void W_TouchScrollSwipe::SetItems(MemoCard::Cards cards) {
     body_.removeChildren();
     cards_ = std::move(cards);
     for (const auto& card : cards_) {
-        card->SetInView(false);
+        card->SetExposure(Exposure::OutOfView);
         body_.addChild(*card);
     }
     stackCards();
@@ -100,21 +101,23 @@ void W_TouchScrollSwipe::stackCards() {
     }
     if (kit_)
         kit_->Update();
+    revealedTop_ = 0;
     revealCards();
 }
 
 void W_TouchScrollSwipe::revealCards() {
     const double top = -body_.y();
     const double bottom = top + size_.height();
+    const bool racing = std::abs(top - std::exchange(revealedTop_, top)) > size_.height() / 2.0;
     // A card stays drawn a little beyond the window, so that a finger going to and fro does not redraw it.
     const double slack = size_.height() / 2.0;
     for (const auto& card : cards_) {
         const double cardTop = card->y();
         const double cardBottom = cardTop + card->extent().bottom();
         if (cardBottom > top && cardTop < bottom)
-            card->SetInView(true);
+            card->SetExposure(racing ? Exposure::Passing : Exposure::InView);
         else if (cardBottom < top - slack || cardTop > bottom + slack)
-            card->SetInView(false);
+            card->SetExposure(Exposure::OutOfView);
     }
 }
 
@@ -188,7 +191,7 @@ void W_TouchScrollSwipe::setHeight(double height) {
 void W_TouchScrollSwipe::Resize() {
     draw();
     for (const auto& card : cards_) {
-        card->SetInView(false);
+        card->SetExposure(Exposure::OutOfView);
         card->SetSize(size_.width(), W_MemoCard::UsualHeight());
         card->Resize();
     }

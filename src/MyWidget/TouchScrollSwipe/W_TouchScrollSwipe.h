@@ -81,6 +81,8 @@ private:
     Platform::Weak<MyInterface::IModel> model_;
     QSize size_;
     bool detailShown_ = false;
+    /// How far the body was scrolled when the cards were last told what shows.
+    double revealedTop_ = 0;
 
     Platform::Sprite container_;
     Platform::Sprite body_;
