@@ -1,7 +1,5 @@
 #include "MyScene/Bar/C_GridSheet.h"
 
-#include "CONST/Identifiers.h"
-
 namespace MyScene::Bar {
 
 C_GridSheet::C_GridSheet(double width, double height, int divX, int divY, BarType type)
@@ -23,15 +21,7 @@ void C_GridSheet::FocusAt(int index) {
 }
 
 void C_GridSheet::MoveCursor(const QString& direction) {
-    const int column = cursor_ % grid_.columns;
-    if (direction == CONST::DIR::UP)
-        FocusAt(cursor_ - grid_.columns);
-    else if (direction == CONST::DIR::DOWN)
-        FocusAt(cursor_ + grid_.columns);
-    else if (direction == CONST::DIR::LEFT && column > 0)
-        FocusAt(cursor_ - 1);
-    else if (direction == CONST::DIR::RIGHT && column < grid_.columns - 1)
-        FocusAt(cursor_ + 1);
+    FocusAt(grid_.neighbourOf(cursor_, direction));
 }
 
 void C_GridSheet::HighlightAt(int index) {

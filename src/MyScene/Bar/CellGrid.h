@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CONST/Identifiers.h"
 #include "Platform/Core/Geometry.h"
 #include "Platform/Core/Numbers.h"
 
@@ -19,6 +20,20 @@ struct CellGrid {
         const int column = index % columns;
         const int row = index / columns;
         return {QPointF(column * cellSize().width(), row * cellSize().height()), cellSize()};
+    }
+
+    /// The next cell in a direction of `CONST::DIR`; at the edge, the same one.
+    int neighbourOf(int index, const QString& direction) const {
+        const int column = index % columns;
+        if (direction == CONST::DIR::UP && has(index - columns))
+            return index - columns;
+        if (direction == CONST::DIR::DOWN && has(index + columns))
+            return index + columns;
+        if (direction == CONST::DIR::LEFT && column > 0)
+            return index - 1;
+        if (direction == CONST::DIR::RIGHT && column < columns - 1)
+            return index + 1;
+        return index;
     }
 
     /// -1 outside the area.
