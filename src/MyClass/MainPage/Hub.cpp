@@ -74,8 +74,9 @@ void Hub::onButton(const QString& button) {
     if (button == Popup::Ok) {
         logic_.HidePopup();
     } else if (button == Popup::Cancel) {
-        logic_.HidePopup();
+        // In this order, so that a scene that hears of the closing finds the stack as it will stay.
         logic_.Undo();
+        logic_.HidePopup();
     } else if (button == Popup::Memo) {
         logic_.ShowMemoEditor();
     } else if (button == PageButton::PrevMonth) {

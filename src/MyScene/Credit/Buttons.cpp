@@ -88,7 +88,13 @@ SiteButton::SiteButton(int c) : FramedButton(c, 1.5, true), address_({}, CONST::
 }
 
 void SiteButton::SetTextSize(double size) {
-    address_.setStyle({.size = size, .color = 0x0000FF, .bold = true, .underline = true});
+    TextStyle style{.size = size, .color = 0x0000FF, .bold = true, .underline = true};
+    address_.setStyle(style);
+    const double room = 0.92 * graphics().bounds().width();
+    if (address_.width() > room) {
+        style.size *= room / address_.width();
+        address_.setStyle(style);
+    }
     centre(address_);
 }
 

@@ -38,7 +38,7 @@ private:
 class SiteButton : public FramedButton {
 public:
     explicit SiteButton(int c);
-    /// The address alone follows the cell size.
+    /// The address alone follows the cell size, as far as it fits the button.
     void SetTextSize(double size);
 
 private:
