@@ -1,0 +1,132 @@
+#include "Platform/Core/Dates.h"
+#include "Platform/Core/Numbers.h"
+#include "Platform/Device/DateFormatter.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Storage/Pictures.h"
+#include "Platform/Storage/Sql.h"
+#include "Platform/Storage/Xml.h"
+#include "support/TestDevice.h"
+
+#include <gmock/gmock.h>
+
+using namespace Platform;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Sql : public testing::Test {
+protected:
+    std::vector<QStringList> stored() { return device.query("db/test.db", "SELECT v FROM t"); }
+    static SqlStatement insert(const QVariant& value) { return {"INSERT INTO t VALUES (:v)", {{":v", value}}}; }
+
+    Testing::TestDevice device;
+    SqlConnection db{Files::storagePath("db/test.db"), {"CREATE TABLE IF NOT EXISTS t(v UNIQUE)"}};
+};
+
+TEST_F(Sql, EachRequestGetsItsOwnAnswerInOrderFailuresToo) {
+    QStringList answers;
+    const auto note = [&](const SqlResult& result) {
+        answers << (result.ok ? QString("%1 rows").arg(result.rows.size()) : "failed");
+    };
+    auto gone = std::make_unique<Object>();
+    db.execute(insert(QString()), gone.get(), note);
+    db.execute(insert(""), nullptr, note);
+    db.execute(insert(QVariant()), nullptr, note);
+    db.execute(insert(localTime(2026, 3, 18)), nullptr, note);
+    db.execute({"SELECT * FROM t"}, nullptr, note);
+    gone.reset();
+    EXPECT_THAT(answers, IsEmpty());
+    device.settle();
+    EXPECT_THAT(answers, ElementsAre("failed", "0 rows", "0 rows", "3 rows"));
+    EXPECT_THAT(stored(), testing::UnorderedElementsAre(QStringList{""}, QStringList{"NULL"},
+                                                        QStringList{"2026-03-18T00:00:00.000"}));
+    EXPECT_EQ(device.failures.size(), 1);
+}
+
+TEST_F(Sql, ATransactionCommitsWholeOrNotAtAll) {
+    for (int failing = 0; failing <= 3; ++failing) {
+        int writes = 0;
+        device.failWrite = [&](const QString&) { return writes++ == failing; };
+        std::optional<bool> committed;
+        db.transaction(
+            [](SqlConnection::Transaction& transaction) {
+                transaction.run(insert(transaction.run(insert("first")).lastInsertId));
+            },
+            nullptr, [&](bool ok) { committed = ok; });
+        device.settle();
+        EXPECT_EQ(committed, failing == 3);
+        EXPECT_EQ(stored().size(), failing == 3 ? 2U : 0U);
+    }
+}
+
+TEST_F(Sql, ADamagedFileIsLeftAloneAndTriedAgain) {
+    const QByteArray garbage(4096, 'x');
+    ASSERT_TRUE(Files::write(db.path(), garbage));
+    QList<bool> answers;
+    const auto note = [&](const SqlResult& result) { answers << result.ok; };
+    device.run([&] { db.execute(insert(1), nullptr, note); });
+    EXPECT_EQ(Files::read(db.path()).bytes, garbage);
+    ASSERT_TRUE(Files::remove(db.path()));
+    device.run([&] { db.execute(insert(1), nullptr, note); });
+    EXPECT_THAT(answers, ElementsAre(false, true));
+}
+
+TEST(Files, MissingAndUnreadableAreToldApart) {
+    Testing::TestDevice device;
+    ASSERT_TRUE(Files::write(Files::storagePath("a/b/file"), "old"));
+    EXPECT_EQ(Files::read(Files::storagePath("a/none")).status, Files::Content::Status::Missing);
+    EXPECT_THAT(device.failures, IsEmpty());
+    EXPECT_EQ(Files::read(Files::storagePath("a/b")).status, Files::Content::Status::Unreadable);
+    EXPECT_FALSE(Files::write(Files::storagePath("a/b/file/below"), "new"));
+    EXPECT_FALSE(Files::write(Files::storagePath("a/b"), "new"));
+    EXPECT_EQ(Files::read(Files::storagePath("a/b/file")).bytes, "old");
+    EXPECT_EQ(device.failures.size(), 3);
+}
+
+TEST(Pictures, AreDecodedOnceAndTheCacheCannotBeDrawnInto) {
+    const QTemporaryDir folder;
+    Testing::TestDevice device({.applicationFolder = folder.path()});
+    ASSERT_TRUE(Files::write(folder.filePath("a.png"), BitmapData(2, 2, 0xFF123456).encodePng()));
+    Pictures::builtIn("a.png").clear();
+    ASSERT_TRUE(Files::remove(folder.filePath("a.png")));
+    EXPECT_EQ(Pictures::builtIn("a.png").pixel(1, 1), 0xFF123456);
+    EXPECT_FALSE(Pictures::builtIn("b.png"));
+}
+
+TEST(Xml, ReadsATreeOrNothing) {
+    const auto root = parseXml("<a><b id='1'> x &amp; y </b><c/><b><d>z</d></b></a>");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->child("b")->attribute("id") + root->childText("b"), "1x & y");
+    EXPECT_EQ(root->childrenNamed("b").at(1)->childText("d"), "z");
+    EXPECT_FALSE(parseXml("<a><b></a>"));
+    EXPECT_FALSE(parseXml(""));
+}
+
+TEST(Numbers, ConvertWithoutSurprises) {
+    EXPECT_THAT((std::array{toInt(-2.9), toInt(NAN), toInt(INFINITY), toInt(2147483648.0), toInt(-4294967297.0)}),
+                ElementsAre(-2, 0, 0, INT32_MIN, -1));
+    EXPECT_THAT((std::array{roundToInt(2.5), roundToInt(-2.5), toInt(QString("096")), toInt(QString("9x"))}),
+                ElementsAre(3, -2, 96, 0));
+    EXPECT_EQ(toTwentieths(-1.19), -1.15);
+}
+
+TEST(Dates, OverflowAndStepOverAMissingMidnight) {
+    Testing::TestDevice device({.timeZone = "America/Sao_Paulo"});
+    EXPECT_EQ(toStoredDate(localTime(2025, 15, 0)), "2026-02-28T00:00:00.000");
+    EXPECT_EQ(toStoredDate(localTime(2018, 11, 4)), "2018-11-04T01:00:00.000");
+    EXPECT_EQ(fromStoredDate("2018-11-04T00:00:00.000"), localTime(2018, 11, 4, 1));
+    EXPECT_EQ(localTime(2018, 2, 17, 23).secsTo(localTime(2018, 2, 18)), 7200);
+    EXPECT_FALSE(fromStoredDate("soon").isValid());
+}
+
+TEST(Dates, TheLongFormHasNoWeekday) {
+    const QDate date(2026, 1, 14);
+    EXPECT_EQ(DateFormatter("en-US").longDate(date), "January 14, 2026");
+    EXPECT_EQ(DateFormatter("ja-JP").longDate(date), "2026年1月14日");
+    EXPECT_EQ(DateFormatter("de-DE").monthAndDay(date), "14.1.");
+    EXPECT_EQ(DateFormatter("de-DE").weekdayNames().first(), "Sonntag");
+    EXPECT_EQ(englishDateText(date), "Wed Jan 14 2026");
+}
+
+} // namespace
