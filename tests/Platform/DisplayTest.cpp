@@ -191,9 +191,7 @@ TEST(Painting, RepaintingOnlyWhatChangedGivesTheWholePicture) {
         case 9: one.setMask(upTo(2) ? &mask : nullptr); break;
         case 10: upTo(2) ? other.addChild(mask) : mask.removeFromParent(); break;
         case 11: mask.setPosition(upTo(60), upTo(60)); break;
-        default:
-            one.graphics().lineStyle(4, random());
-            one.graphics().lineTo(upTo(100), upTo(100));
+        default: one.graphics().lineStyle(4, random()); one.graphics().lineTo(upTo(100), upTo(100));
         }
         if (upTo(2) == 0)
             continue;

@@ -72,8 +72,8 @@ TEST_F(Input, AMaskOutsideTheTreeClipsHitsInStageCoordinatesWhileItLives) {
 }
 
 TEST_F(Input, ThereIsNoGrabAndAClickNeedsOneTarget) {
-    for (const auto type : {Events::PointerDown, Events::PointerUp, Events::Click, Events::PointerOut,
-                            Events::PointerOver})
+    for (const auto type :
+         {Events::PointerDown, Events::PointerUp, Events::Click, Events::PointerOut, Events::PointerOver})
         record(type);
     device.drag({90, 10}, {110, 90}, 10);
     EXPECT_THAT(std::exchange(log, {}), ElementsAre("pointerOver left", "pointerDown left", "pointerOut left",
@@ -81,7 +81,8 @@ TEST_F(Input, ThereIsNoGrabAndAClickNeedsOneTarget) {
     device.tap(right);
     EXPECT_THAT(std::exchange(log, {}), ElementsAre("pointerDown right", "pointerUp right", "click right"));
     device.drag({150, 50}, {150, -40}, 1);
-    EXPECT_THAT(std::exchange(log, {}), ElementsAre("pointerDown right", "pointerOut right", "pointerUp stage"));
+    EXPECT_THAT(std::exchange(log, {}),
+                ElementsAre("pointerDown right", "pointerOut right", "pointerUp stage"));
 
     left.on(Events::PointerDown, this, [](PointerEvent& event) { event.stopPropagation(); });
     device.press({5, 5});

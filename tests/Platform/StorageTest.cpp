@@ -18,7 +18,9 @@ namespace {
 class Sql : public testing::Test {
 protected:
     std::vector<QStringList> stored() { return device.query("db/test.db", "SELECT v FROM t"); }
-    static SqlStatement insert(const QVariant& value) { return {"INSERT INTO t VALUES (:v)", {{":v", value}}}; }
+    static SqlStatement insert(const QVariant& value) {
+        return {"INSERT INTO t VALUES (:v)", {{":v", value}}};
+    }
 
     Testing::TestDevice device;
     SqlConnection db{Files::storagePath("db/test.db"), {"CREATE TABLE IF NOT EXISTS t(v UNIQUE)"}};
@@ -104,8 +106,9 @@ TEST(Xml, ReadsATreeOrNothing) {
 }
 
 TEST(Numbers, ConvertWithoutSurprises) {
-    EXPECT_THAT((std::array{toInt(-2.9), toInt(NAN), toInt(INFINITY), toInt(2147483648.0), toInt(-4294967297.0)}),
-                ElementsAre(-2, 0, 0, INT32_MIN, -1));
+    EXPECT_THAT(
+        (std::array{toInt(-2.9), toInt(NAN), toInt(INFINITY), toInt(2147483648.0), toInt(-4294967297.0)}),
+        ElementsAre(-2, 0, 0, INT32_MIN, -1));
     EXPECT_THAT((std::array{roundToInt(2.5), roundToInt(-2.5), toInt(QString("096")), toInt(QString("9x"))}),
                 ElementsAre(3, -2, 96, 0));
     EXPECT_EQ(toTwentieths(-1.19), -1.15);

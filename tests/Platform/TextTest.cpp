@@ -37,7 +37,8 @@ TEST(Text, EmojiAreSingleColourPicturesAndDigitsAreNot) {
     input.setStyle({.family = "Noto Color Emoji", .size = 30, .bold = true});
     input.setViewport({0, 0, 120, 60});
     device.stage().addChild(input);
-    for (const QString text : {"😄", "❤️", "☀", "👩‍🎤", "🇯🇵", "👍🏽", "1️⃣", "1:0#", "日"}) {
+    for (const QString text :
+         {"😄", "❤️", "☀", "👩‍🎤", "🇯🇵", "👍🏽", "1️⃣", "1:0#", "日"}) {
         const bool emoji = text != "1:0#" && text != "日";
         input.setText(text);
         EXPECT_EQ(hasColour(device.picture()), emoji) << qPrintable(text);

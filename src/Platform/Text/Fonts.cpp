@@ -59,7 +59,8 @@ QList<QTextLayout::FormatRange> emojiFormats(const QString& text) {
             format.setFontFamilies({EmojiFamily});
             format.setFontWeight(QFont::Normal);
             format.setFontItalic(false);
-            // Or Qt would fetch the selector inside a keycap from another font, and the sequence would fall apart.
+            // Or Qt would fetch the selector inside a keycap from another font, and the sequence would fall
+            // apart.
             format.setFontStyleStrategy(QFont::NoFontMerging);
             ranges.append({start, length, format});
         }
