@@ -74,7 +74,7 @@ TEST(InkCodec, SalvagesWhatItCanAndSaysWhenItLostSomething) {
         {"empty file", "", 0, true},
         {"stroke before its layer", Header + Push + Time + Layer, 0, true},
         {"length past the end", one + "FFFFFFFF 00000008 00" + Push, 1, true},
-        {"cut within a stroke", one + Push.left(30), 1, true},
+        {"cut within a stroke", one + Push.left(26), 1, true},
         {"half a step", one + "00000009 00000008 000A0F0C 0001 0001 05 000009DD" + Push, 1, true},
         {"short layer chunk", one + "00000001 00000009 00 000009DD" + Push, 1, true},
         {"no times", Header + Layer + Push + Push + Time, 2, true},

@@ -69,8 +69,7 @@ DateTable::DateTable(int year, int month, bool mondayFirst) {
     const QDateTime firstOfMonth = localTime(year, month, 1);
     const int leading = (aUtil::GetFirstDay(year, month) + (mondayFirst ? 6 : 0)) % 7;
     const QDateTime start = shifted(firstOfMonth, -leading * Day);
-    drifts_ = CONST::_text::IsDstFixOn && year < FirstYearAtMidnight && aUtil::IsDstArea();
-    if (drifts_)
+    if (CONST::_text::IsDstFixOn && year < FirstYearAtMidnight && aUtil::IsDstArea())
         dates_ = driftingDays(start);
     else if (CONST::_text::IsDstFixOn && year >= FirstYearAtMidnight)
         dates_ = calendarDays(firstOfMonth.date().addDays(-leading));
@@ -94,7 +93,8 @@ std::optional<CalPosMN> DateTable::cellOf(const QDateTime& date) const {
 }
 
 bool DateTable::isRepeatedDay(int index) const {
-    return drifts_ && index > 0 && isLate(at(index)) && at(index).date() == at(index - 1).date();
+    // Also in a zone that has since given up daylight saving, or two cells would overwrite one file.
+    return index > 0 && isLate(at(index)) && at(index).date() == at(index - 1).date();
 }
 
 } // namespace MyClass

@@ -34,7 +34,6 @@ public:
 
 private:
     std::array<QDateTime, MyDataClass::GridCells> dates_;
-    bool drifts_ = false;
 };
 
 /// The day to name for a cell's or an item's date: 23:00 stands for the day after.
