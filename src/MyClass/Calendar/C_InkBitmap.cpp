@@ -23,65 +23,66 @@ constexpr int SamplesPerSpan = 3;
 constexpr double Tolerance = 0.15;
 
 // Shrunk into a cell, most samples lie a fraction of a pixel apart. Leaving out those that a straight line
-// passes anyway looks the same and strokes several times faster.
-void drawSimplified(Graphics& graphics, const QPolygonF& samples) {
+// passes anyway looks the same and draws several times faster.
+QPolygonF simplified(const QPolygonF& samples) {
     const auto strays = [&](qsizetype from, qsizetype to) {
         const QPointF chord = samples[to] - samples[from];
         const double squaredLength = QPointF::dotProduct(chord, chord);
+        const QPointF measure = squaredLength > 0 ? chord / squaredLength : QPointF();
         return std::any_of(samples.begin() + from + 1, samples.begin() + to, [&](QPointF sample) {
             const QPointF offset = sample - samples[from];
-            const double along = squaredLength > 0 ? QPointF::dotProduct(offset, chord) / squaredLength : 0;
-            const QPointF away = (offset - chord * std::clamp(along, 0.0, 1.0)) * PadToTile;
+            const QPointF away = offset - chord * std::clamp(QPointF::dotProduct(offset, measure), 0.0, 1.0);
             return QPointF::dotProduct(away, away) > Tolerance * Tolerance;
         });
     };
     // Keeps the search short on a long straight line.
     constexpr qsizetype LongestRun = 32;
 
-    graphics.moveTo(samples.front().x(), samples.front().y());
+    QPolygonF kept;
+    kept.reserve(samples.size());
+    kept.append(samples.front());
     qsizetype from = 0;
     for (qsizetype to = 2; to < samples.size(); ++to) {
         if (to - from > LongestRun || strays(from, to)) {
             from = to - 1;
-            graphics.lineTo(samples[from].x(), samples[from].y());
+            kept.append(samples[from]);
         }
     }
-    graphics.lineTo(samples.back().x(), samples.back().y());
+    kept.append(samples.back());
+    return kept;
 }
 
-void drawStroke(Graphics& graphics, const std::vector<InkPoint>& points, double width, Rgb color) {
-    const InkPoint& first = points.front();
-    const bool isTap = std::all_of(points.begin(), points.end(), [&](const InkPoint& point) {
-        return point.x == first.x && point.y == first.y;
-    });
-    if (isTap) {
-        // With flat ends so short a line would leave no mark in the cell.
-        graphics.lineStyle(width, color, 1, Caps::Round);
-        graphics.moveTo(first.x, first.y);
-        graphics.lineTo(first.x + 0.5, first.y + 0.5);
-        return;
-    }
+QPolygonF pathOf(const std::vector<InkPoint>& points, const QTransform& padToTile) {
+    const QPoint first(points.front().x, points.front().y);
+    const auto isAtFirst = [first](const InkPoint& point) { return QPoint(point.x, point.y) == first; };
+    if (std::all_of(points.begin(), points.end(), isAtFirst))
+        return QList{padToTile.map(QPointF(first))};
+
     std::vector<int> coordinates;
     coordinates.reserve(2 * points.size());
     for (const InkPoint& point : points)
         coordinates.insert(coordinates.end(), {point.x, point.y});
-    graphics.lineStyle(width, color, 1, Caps::None);
-    drawSimplified(graphics, MANGA::CatmullRom::Sample(coordinates, false, SamplesPerSpan));
+    return simplified(padToTile.map(MANGA::CatmullRom::Sample(coordinates, false, SamplesPerSpan)));
 }
 
-void drawStrokes(Graphics& graphics, const std::vector<InkStroke>& strokes, int scaleCode,
-                 const std::vector<Rgb>& palette) {
+std::vector<FineLine> linesOf(const std::vector<InkStroke>& strokes, const QRect& tile,
+                              const std::vector<Rgb>& palette) {
     if (strokes.empty())
-        return;
+        return {};
     // The last stroke seeds the widths of them all, so a file looks the same every time.
     UTIL::MathUtil::SetSeedXor(strokes.back().seed());
     UTIL::MathUtil::SetSeed_Int(static_cast<int>(strokes.back().seed()));
+
+    const int scaleCode = InkStyle::scaleCodeOf(tile.width());
+    const QTransform padToTile = scaleThenMove(PadToTile, PadToTile, tile.x(), tile.y());
+    std::vector<FineLine> lines;
     for (const InkStroke& stroke : strokes) {
         const double thickness = stroke.style.thicknessAt(scaleCode);
         const auto width = UTIL::MathUtil::XorMinMax(toInt(thickness), toInt(0.4 * thickness));
-        drawStroke(graphics, stroke.pointsAt(scaleCode), width,
-                   palette[static_cast<std::size_t>(stroke.style.colorIndex)]);
+        lines.push_back({pathOf(stroke.pointsAt(scaleCode), padToTile), width * PadToTile,
+                         palette[static_cast<std::size_t>(stroke.style.colorIndex)]});
     }
+    return lines;
 }
 
 } // namespace
@@ -111,16 +112,13 @@ void C_InkBitmap::LoadAsync() {
 void C_InkBitmap::drawDays() {
     BitmapData pixels = bitmap_.bitmapData();
     const int s = pixels.width() / GridColumns;
-    Shape drawing;
     for (int index = 0; index < GridCells; ++index) {
         const auto& day = App::R->InkDataList()[static_cast<std::size_t>(index)];
         if (!day)
             continue;
-        drawing.graphics().clear();
-        drawStrokes(drawing.graphics(), day->GetDataAt(0).Strokes, InkStyle::scaleCodeOf(s), palette_);
         const auto cell = CalPosMN::fromIndex(index);
         const QRect tile(s * cell.m, s * cell.n, s, s);
-        pixels.draw(drawing, scaleThenMove(PadToTile, PadToTile, tile.x(), tile.y()), {.clip = tile});
+        pixels.drawFineLines(linesOf(day->GetDataAt(0).Strokes, tile, palette_), tile);
     }
     dispatch(LOADED);
 }

@@ -3,10 +3,12 @@
 #include "Platform/Display/Filters.h"
 
 #include <QImage>
+#include <QPolygonF>
 #include <QTransform>
 
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace Platform {
 
@@ -23,6 +25,13 @@ struct DrawOptions {
     /// In the destination's pixels.
     std::optional<QRect> clip = {};
     std::optional<ColorTransform> colorTransform = {};
+};
+
+/// A solid line, at least a pixel wide, with round joins and flat ends. A single point is a round dot.
+struct FineLine {
+    QPolygonF points;
+    double width = 1;
+    Rgb color = 0;
 };
 
 struct NoiseOptions {
@@ -75,6 +84,8 @@ public:
     /// visibility are left out: `transform` takes its coordinates to the bitmap's.
     void draw(const DisplayObject& source, const QTransform& transform = {}, const DrawOptions& options = {});
     void draw(const BitmapData& source, const QTransform& transform = {}, const DrawOptions& options = {});
+    /// For thousands of lines a few pixels wide, which it draws several times faster than `Graphics` does.
+    void drawFineLines(std::span<const FineLine> lines, const QRect& clip);
 
     void applyFilter(const Filter& filter);
     void colorTransform(const ColorTransform& transform);
