@@ -1,7 +1,9 @@
 #include "Scenes.h"
 
 #include "MyClass/Shell/A_Scene.h"
+#include "MyClass/Shell/App.h"
 #include "MyScene/Locale/P_Locale.h"
+#include "MyScene/YearPanel/P_YearCalendar.h"
 
 using namespace CONST;
 using MyClass::A_Scene;
@@ -9,4 +11,7 @@ using MyClass::A_Scene;
 // One line for each scene: A_Scene::Register<Page>(SCENE::NAME).
 void registerScenes() {
     A_Scene::Register<MyScene::Locale::P_Locale>(SCENE::LOCALE);
+    A_Scene::Register(SCENE::YEAR, [] {
+        return Platform::makeOwned<MyScene::YearPanel::P_YearCalendar>(MyClass::App::Cal.month()->GetYear());
+    });
 }
