@@ -1,0 +1,84 @@
+#include "MyScene/Shared/C_Grid.h"
+
+#include "MyClass/Shell/App.h"
+
+using namespace Platform;
+
+namespace MyScene::Shared {
+namespace {
+
+constexpr Rgb FrameColor = 0xBCAAA4;
+constexpr Rgb CursorColor = 0x795548;
+
+void drawOutline(Shape& shape, QSizeF size, int widthAt96, Rgb color, double alpha = 1) {
+    const int lineWidth = widthAt96 * MyClass::App::CellSize() / 96;
+    shape.graphics().clear();
+    shape.graphics().lineStyle(lineWidth, color, alpha);
+    shape.graphics().drawRect({{}, size});
+}
+
+} // namespace
+
+C_Grid::C_Grid(double width, double height, int divX, int divY)
+    : grid_{{width, height}, divX, divY}, index_(grid_.count() / 2) {
+    addChild(frame_);
+    addChild(highlight_);
+    addChild(cursor_);
+    HighlightOff();
+    C_Grid::Resize();
+}
+
+void C_Grid::TakeInput(std::function<void(int)> clicked) {
+    clicked_ = std::move(clicked);
+    DrawGrid();
+    on(Events::PointerMove, this, [this](const PointerEvent& move) { HighlightAt(indexUnder(move)); });
+    on(Events::PointerOut, this, &C_Grid::HighlightOff);
+    on(Events::Click, this, [this](const PointerEvent& click) {
+        if (const int index = indexUnder(click); index >= 0)
+            clicked_(index);
+    });
+}
+
+int C_Grid::indexUnder(const PointerEvent& event) const {
+    return grid_.indexAt(globalToLocal(event.stage));
+}
+
+void C_Grid::FocusAt(int index) {
+    cursor_.setVisible(true);
+    if (!grid_.has(index))
+        return;
+    index_ = index;
+    cursor_.setPosition(GetPointFromGridIndex(index));
+}
+
+void C_Grid::HighlightAt(int index) {
+    if (!grid_.has(index))
+        return;
+    highlight_.setVisible(true);
+    highlight_.setPosition(GetPointFromGridIndex(index));
+}
+
+void C_Grid::SetDivXY(int divX, int divY) {
+    grid_.columns = divX;
+    grid_.rows = divY;
+}
+
+void C_Grid::Resize() {
+    DrawGrid();
+    HighlightOff();
+    FocusAt(qMin(index_, grid_.count() - 1));
+}
+
+void C_Grid::DrawGrid() {
+    graphics().clear();
+    if (clicked_) {
+        graphics().beginFill(0, 0);
+        graphics().drawRect({{}, grid_.size});
+        graphics().endFill();
+    }
+    drawOutline(frame_, grid_.size, 2, FrameColor);
+    drawOutline(highlight_, grid_.cellSize(), 6, CursorColor, 0.5);
+    drawOutline(cursor_, grid_.cellSize(), 6, CursorColor);
+}
+
+} // namespace MyScene::Shared
