@@ -2,7 +2,9 @@
 
 #include "MyClass/Shell/A_Scene.h"
 #include "MyClass/Shell/App.h"
+#include "MyScene/LabelNamePanel/P_LabelName.h"
 #include "MyScene/Locale/P_Locale.h"
+#include "MyScene/RateMePanel/P_RateMe.h"
 #include "MyScene/YearPanel/P_YearCalendar.h"
 
 using namespace CONST;
@@ -11,6 +13,8 @@ using MyClass::A_Scene;
 // One line for each scene: A_Scene::Register<Page>(SCENE::NAME).
 void registerScenes() {
     A_Scene::Register<MyScene::Locale::P_Locale>(SCENE::LOCALE);
+    A_Scene::Register<MyScene::LabelNamePanel::P_LabelName>(SCENE::LABEL_NAME);
+    A_Scene::Register<MyScene::RateMePanel::P_RateMe>(SCENE::RATEME);
     A_Scene::Register(SCENE::YEAR, [] {
         return Platform::makeOwned<MyScene::YearPanel::P_YearCalendar>(MyClass::App::Cal.month()->GetYear());
     });

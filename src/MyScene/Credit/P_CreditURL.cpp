@@ -10,9 +10,6 @@
 #include "Platform/Display/Stage.h"
 #include "Platform/Storage/Pictures.h"
 
-#include <QUrl>
-#include <QUrlQuery>
-
 using namespace CONST;
 using namespace Platform;
 using MyClass::App;
@@ -142,15 +139,6 @@ void P_CreditURL::DrawOn(Graphics& graphics, QPointF point, double size) {
         word.addPolygon(scaleThenMove(unit, unit, point.x(), point.y()).map(stroke));
     graphics.lineStyle(unit, 0xB260E8);
     graphics.drawPath(word);
-}
-
-QString A_StorePages::Get(const QString& region) {
-    static const QStringList stores{"US", "GB", "JP", "DE", "FR", "IT", "ES", "CA", "AU", "BR"};
-    QUrl page(_text::REVIEW_URL);
-    QUrlQuery query(page);
-    query.addQueryItem("region", stores.contains(region) ? region : stores.first());
-    page.setQuery(query);
-    return page.toString();
 }
 
 } // namespace MyScene::Credit

@@ -47,10 +47,4 @@ private:
     Platform::ResizeWatcher watcher_;
 };
 
-/// The app's page in the store of a region.
-struct A_StorePages {
-    /// A region without a store of its own gets that of "US".
-    static QString Get(const QString& region);
-};
-
 } // namespace MyScene::Credit
