@@ -30,7 +30,8 @@ C_InputArea::C_InputArea(Model& model, MyInterface::IHub& hub) : model_(model), 
 
     field_.setStyle({.family = CONST::_text::FONT, .size = 90 * c / 96, .bold = true});
     field_.setSettings({.maxChars = MaxNameLength});
-    field_.setViewport(box);
+    field_.setViewport(box.adjusted(c / 8, 0, -c / 8, 0));
+    maxTextWidth_ = 0.9 * box.width();
     field_.on(Events::Change, this, &C_InputArea::onChange);
     addChild(field_);
     model.AddListener(this, Model::LabelSelected);
@@ -45,7 +46,7 @@ void C_InputArea::OnNotified(const QString& name, const MyInterface::Notice& /*d
 
 void C_InputArea::onChange() {
     TextField fitted(field_.style(), field_.text());
-    while (fitted.textWidth() > 0.9 * field_.viewport().width())
+    while (fitted.textWidth() > maxTextWidth_)
         fitted.setText(withoutLastCluster(fitted.text()));
 
     if (fitted.text() != field_.text()) {

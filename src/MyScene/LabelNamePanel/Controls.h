@@ -29,6 +29,7 @@ private:
     const Model& model_;
     MyInterface::IHub& hub_;
     Platform::TextInput field_;
+    double maxTextWidth_ = 0;
 };
 
 /// The six labels in a row. A click on one that is not selected sends "SetProp".
