@@ -26,7 +26,6 @@ G_GridBmpFromShape::G_GridBmpFromShape(C_BmpTilesFromShape& tiles, C_GridSheet& 
     on(Events::PointerLeave, this, &G_GridBmpFromShape::endHover);
     on(Events::RemovedFromStage, this, &G_GridBmpFromShape::endHover);
     on(Events::PointerOver, this, [](PointerEvent& event) { event.stopPropagation(); });
-    on(Events::PointerOut, this, [](PointerEvent& event) { event.stopPropagation(); });
 }
 
 void G_GridBmpFromShape::DrawAt(MyInterface::IShape& shape, int index, const QString& cacheKey) {
