@@ -1,0 +1,113 @@
+#include "MyScene/StatPanel/View.h"
+
+#include "CONST/Colors.h"
+#include "EVENT/CmdType.h"
+#include "MyClass/MainPage/C_Logo.h"
+#include "MyClass/Shell/App.h"
+#include "MyClass/Shell/Layout.h"
+#include "MyInterface/IMainPage.h"
+#include "MyScene/StatPanel/Model.h"
+#include "Platform/Display/Stage.h"
+
+using namespace MyInterface;
+using namespace Platform;
+using MyClass::App;
+
+namespace MyScene::StatPanel {
+
+namespace {
+
+namespace Part {
+constexpr QLatin1String Header{"Header"};
+constexpr QLatin1String LineChart{"LineChart"};
+constexpr QLatin1String Switches{"stampPanel"};
+constexpr QLatin1String Selector{"selector1"};
+constexpr QLatin1String Period{"period"};
+constexpr QLatin1String Logo{"LOGO"};
+constexpr QLatin1String Menu{"Menu"};
+constexpr QLatin1String Footer{"Footer"};
+} // namespace Part
+
+} // namespace
+
+void L::Set(const QString& name, const LayoutPart& part, std::optional<QPointF> /*origin*/) {
+    const double s = App::CellSize();
+    const double width = stage().stageWidth();
+    const double middle = width / 2;
+    const double logoTop = stage().stageHeight() - MyClass::Layout::GetLogoSize();
+
+    struct Place {
+        QLatin1String name;
+        QPointF portrait;
+        QPointF landscape;
+    };
+    const Place places[] = {
+        {Part::Header, {0, 0}, {0, 0}},
+        {Part::LineChart, {middle - 3.75 * s, s}, {middle - 4.5 * s, -0.75 * s}},
+        {Part::Switches, {middle - 3 * s, 7.75 * s}, {width - 2.5 * s, 0.375 * s}},
+        {Part::Selector, {middle - 3.25 * s, 10.5 * s}, {middle - 4 * s, 5.5 * s}},
+        {Part::Period, {middle - 0.75 * s, 10.5 * s}, {middle - 1.5 * s, 5.5 * s}},
+        {Part::Logo, {0, logoTop}, {s * 5 / 6, logoTop}},
+        {Part::Menu, {0, s}, {s, 0}},
+        {Part::Footer, {0, logoTop - s}, {std::max(width - s, 11.5 * s), 0}},
+    };
+    for (const Place& place : places) {
+        const QPointF corner = App::IsLandscape() ? place.landscape : place.portrait;
+        if (place.name == name)
+            part.Move(corner.x(), corner.y());
+    }
+}
+
+View::View(Model& model, IHub& hub)
+    : header_(*this, hub, Header::W_Header::BackOnly()), switches_(model, hub), chart_(model),
+      selector_(model, hub), period_(model, hub) {
+    model.Ctx = {&header_, &chart_, &switches_, &selector_, &period_};
+    header_.Resize();
+    hub.Send(EVENT::CmdType::CheckUndoRedo);
+
+    addChild(switches_);
+    addChild(chart_);
+    addChild(selector_);
+    addChild(period_);
+    addChild(App::mainPage->Logo());
+    layOut();
+
+    // Stops the rise, lets it go on, or plays it again.
+    chart_.on(Events::Click, this, [&model](PointerEvent& click) {
+        click.preventDefault();
+        model.SetShouldUpdate(!model.ShouldUpdate());
+    });
+    stage().addChild(*this);
+}
+
+void View::Resize() {
+    header_.Resize();
+    chart_.Resize();
+    switches_.Resize();
+    selector_.Resize();
+    period_.Resize();
+    App::mainPage->Logo().Resize();
+    layOut();
+}
+
+void View::Dispose() {
+    removeFromParent();
+    header_.Dispose();
+}
+
+void View::layOut() {
+    graphics().clear();
+    graphics().beginFill(CONST::_colors::main_bg);
+    graphics().drawRect(0, 0, stage().stageWidth(), stage().stageHeight());
+    graphics().endFill();
+
+    L layout;
+    layout.Set(Part::Header, &header_.GetSprite());
+    layout.Set(Part::LineChart, &chart_);
+    layout.Set(Part::Switches, &switches_);
+    layout.Set(Part::Selector, &selector_);
+    layout.Set(Part::Period, &period_);
+    layout.Set(Part::Logo, &App::mainPage->Logo());
+}
+
+} // namespace MyScene::StatPanel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "MyInterface/ILayout.h"
+#include "MyScene/Header/W_Header.h"
+#include "MyScene/StatPanel/C_LineChart.h"
+#include "MyScene/StatPanel/C_Period.h"
+#include "UI/Basic/IControl.h"
+
+namespace MyScene::StatPanel {
+
+/// Where the parts go, in both orientations.
+class L : public MyInterface::ILayout {
+public:
+    void Set(const QString& name, const MyInterface::LayoutPart& part,
+             std::optional<QPointF> origin = {}) override;
+};
+
+/// The scene's page. It is on the stage, with the main page's logo band in it, from its construction on.
+class View : public UI::Basic::SpriteControl, public MyInterface::IDispose {
+public:
+    View(Model& model, MyInterface::IHub& hub);
+
+    void Resize() override;
+    void Dispose() override;
+    void AddOn(Platform::Sprite& /*parent*/) override {}
+    void Move(double /*x*/, double /*y*/) override {}
+
+private:
+    void layOut();
+
+    Header::W_Header header_;
+    C_ColorStamps switches_;
+    C_LineChart chart_;
+    C_Selector selector_;
+    C_Period period_;
+};
+
+} // namespace MyScene::StatPanel
