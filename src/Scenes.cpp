@@ -7,6 +7,7 @@
 #include "MyScene/Locale/P_Locale.h"
 #include "MyScene/MemoPanel/P_MemoPanel.h"
 #include "MyScene/RateMePanel/P_RateMe.h"
+#include "MyScene/StatPanel/P_Stat.h"
 #include "MyScene/YearPanel/P_YearCalendar.h"
 
 using namespace CONST;
@@ -19,6 +20,7 @@ void registerScenes() {
     A_Scene::Register<MyScene::MemoPanel::P_MemoPanel>(SCENE::MEMO);
     A_Scene::Register<MyScene::LabelNamePanel::P_LabelName>(SCENE::LABEL_NAME);
     A_Scene::Register<MyScene::RateMePanel::P_RateMe>(SCENE::RATEME);
+    A_Scene::Register<MyScene::StatPanel::P_Stat>(SCENE::STAT);
     A_Scene::Register(SCENE::YEAR, [] {
         return Platform::makeOwned<MyScene::YearPanel::P_YearCalendar>(MyClass::App::Cal.month()->GetYear());
     });

@@ -11,6 +11,8 @@ namespace {
 constexpr Rgb LabelColor = 0x4E342E;
 constexpr double LabelBox = 100;
 constexpr double LabelGap = 20;
+constexpr double LabelSpacing = 4;
+constexpr double NarrowestLabel = 0.75;
 constexpr double TickLength = 5;
 
 /// From `min` up to and including `max`.
@@ -75,18 +77,21 @@ void ChartStyleGridlines::addXLabels(const QStringList& labels, double scale) {
     TextStyle further = first;
     further.bold = true;
 
+    // Where the ticks stand close, first lines are narrowed so that their numbers do not run together.
+    const double room = NormalizeX(Xmin + XTick) - LabelSpacing * scale;
     qsizetype k = 0;
     for (const double x : ticks(Xmin, Xmax, XTick)) {
         const QString label = labels.value(k++);
-        const QPointF corner(NormalizeX(x) - LabelBox / 2, NormalizeY(Ymin) + LabelGap * scale);
-        const auto addPart = [&](const TextStyle& style, const QString& text, double top) {
+        const auto addPart = [&](const TextStyle& style, const QString& text, double top, bool narrow) {
             TextField& field = addText(style, text);
             field.setSize(LabelBox, LabelBox - top);
-            field.setPosition(corner + QPointF(0, top));
+            if (narrow && field.textWidth() > room)
+                field.setScale(std::max(room / field.textWidth(), NarrowestLabel), 1);
+            field.setPosition(NormalizeX(x) - field.width() / 2, NormalizeY(Ymin) + LabelGap * scale + top);
         };
-        addPart(first, label.section(u'\n', 0, 0), 0);
+        addPart(first, label.section(u'\n', 0, 0), 0, true);
         if (label.contains(u'\n'))
-            addPart(further, label.section(u'\n', 1), first.lineHeight());
+            addPart(further, label.section(u'\n', 1), first.lineHeight(), false);
     }
 }
 
@@ -97,7 +102,8 @@ void ChartStyleGridlines::addYLabels(double scale) {
         TextField& field = addText(style, decimal(y));
         field.setSize(LabelBox, LabelBox);
         widest = std::max(widest, field.textWidth());
-        field.setPosition(NormalizeX(Xmin) - widest - LabelGap * scale, NormalizeY(y) - 0.75 * field.textHeight());
+        field.setPosition(NormalizeX(Xmin) - widest - LabelGap * scale,
+                          NormalizeY(y) - 0.75 * field.textHeight());
     }
 }
 

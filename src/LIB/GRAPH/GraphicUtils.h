@@ -44,8 +44,8 @@ void drawDashedPolyLine(Platform::Graphics& graphics, const StrokeCycle& strokes
 /// Solid, in the first stroke.
 void drawPolyLine(Platform::Graphics& graphics, const StrokeCycle& strokes, std::span<const QPointF> points);
 /// One segment, taking up the pattern where `state` left it. The pen must stand at `from`.
-void _drawDashedLine(Platform::Graphics& graphics, const StrokeCycle& strokes, std::span<const double> pattern,
-                     DashStruct& state, QPointF from, QPointF to);
+void _drawDashedLine(Platform::Graphics& graphics, const StrokeCycle& strokes,
+                     std::span<const double> pattern, DashStruct& state, QPointF from, QPointF to);
 
 } // namespace GraphicUtils
 

@@ -146,7 +146,8 @@ void Symbols::AddSymbol(Sprite& canvas, QPointF point) {
         outline->SetFillStyle(SymbolType >= SymbolTypeEnum::Dot ? FillColor : 0xFFFFFF);
         markers_.push_back(outline);
     } else if (SymbolType == SymbolTypeEnum::Cross || SymbolType == SymbolTypeEnum::Plus) {
-        markers_.push_back(crossOf(SymbolType == SymbolTypeEnum::Plus, SymbolSize, BorderThickness, BorderColor));
+        markers_.push_back(
+            crossOf(SymbolType == SymbolTypeEnum::Plus, SymbolSize, BorderThickness, BorderColor));
     } else {
         return;
     }

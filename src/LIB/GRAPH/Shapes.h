@@ -71,7 +71,8 @@ private:
     QSizeF size_;
 };
 
-/// Centred on (`outerRadius`, `outerRadius`). Its first tip lies `angle` degrees anticlockwise from the right.
+/// Centred on (`outerRadius`, `outerRadius`). Its first tip lies `angle` degrees anticlockwise from the
+/// right.
 class Star : public Polygon {
 public:
     Star(int tips, double innerRadius, double outerRadius, double angle = 0);

@@ -54,8 +54,9 @@ PeriodRow::PeriodRow(Kind kind, const QString& name, QString text, Rgb fill)
     : kind_(kind), text_(std::move(text)), fill_(fill),
       button_(kind == Kind::Label ? -1 : 0, rowIcon(kind == Kind::Label)) {
     setName(name);
-    addChild(caption_);
+    // In landscape the check mark's cell reaches under the text.
     addChild(button_);
+    addChild(caption_);
     SetState(kind == Kind::Label);
 }
 

@@ -48,7 +48,8 @@ SqlStatement countStatement(const D_Period& period, const std::vector<bool>& lab
         text += labelsOn[label] ? u", SUM(CASE WHEN label=%1 THEN 1 ELSE 0 END)"_qs.arg(label) : u", 0"_qs;
         text += " as " + columnOf(label);
     }
-    text += " FROM MyData WHERE _Date >= :begin AND _Date <= :end AND label <= 5 GROUP BY month ORDER BY month";
+    text +=
+        " FROM MyData WHERE _Date >= :begin AND _Date <= :end AND label <= 5 GROUP BY month ORDER BY month";
     return {text, {{":begin", period.begin}, {":end", period.end}}};
 }
 
@@ -102,7 +103,8 @@ YAxis calcYAxis(int maxY) {
     // By the leading digit, 1 to 10. From three digits on, in hundredths of the power.
     constexpr std::array<int, 10> TwoDigitTicks{5, 5, 5, 10, 10, 10, 10, 20, 15, 25};
     constexpr std::array<int, 10> LargerTicks{25, 50, 50, 100, 100, 100, 100, 200, 150, 200};
-    return {leading * power, power == 10 ? TwoDigitTicks[leading - 1] : power / 100 * LargerTicks[leading - 1]};
+    return {leading * power,
+            power == 10 ? TwoDigitTicks[leading - 1] : power / 100 * LargerTicks[leading - 1]};
 }
 
 QStringList axisLabels(const TimeMap& map, int tick) {
