@@ -3,6 +3,7 @@
 #include "MyClass/Shell/A_Scene.h"
 #include "MyClass/Shell/App.h"
 #include "MyScene/DeletePanel/P_Delete.h"
+#include "MyScene/InkPanel/VM_InkPad.h"
 #include "MyScene/LabelNamePanel/P_LabelName.h"
 #include "MyScene/Locale/P_Locale.h"
 #include "MyScene/MemoPanel/P_MemoPanel.h"
@@ -16,6 +17,7 @@ using MyClass::A_Scene;
 // One line for each scene: A_Scene::Register<Page>(SCENE::NAME).
 void registerScenes() {
     A_Scene::Register<MyScene::DeletePanel::P_Delete>(SCENE::DELETE);
+    A_Scene::Register<MyScene::InkPanel::VM_InkPad>(SCENE::INK);
     A_Scene::Register<MyScene::Locale::P_Locale>(SCENE::LOCALE);
     A_Scene::Register<MyScene::MemoPanel::P_MemoPanel>(SCENE::MEMO);
     A_Scene::Register<MyScene::LabelNamePanel::P_LabelName>(SCENE::LABEL_NAME);

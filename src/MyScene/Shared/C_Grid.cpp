@@ -10,8 +10,7 @@ namespace {
 constexpr Rgb FrameColor = 0xBCAAA4;
 constexpr Rgb CursorColor = 0x795548;
 
-void drawOutline(Shape& shape, QSizeF size, int widthAt96, Rgb color, double alpha = 1) {
-    const int lineWidth = widthAt96 * MyClass::App::CellSize() / 96;
+void drawOutline(Shape& shape, QSizeF size, double lineWidth, Rgb color, double alpha = 1) {
     shape.graphics().clear();
     shape.graphics().lineStyle(lineWidth, color, alpha);
     shape.graphics().drawRect({{}, size});
@@ -76,9 +75,25 @@ void C_Grid::DrawGrid() {
         graphics().drawRect({{}, grid_.size});
         graphics().endFill();
     }
-    drawOutline(frame_, grid_.size, 2, FrameColor);
-    drawOutline(highlight_, grid_.cellSize(), 6, CursorColor, 0.5);
-    drawOutline(cursor_, grid_.cellSize(), 6, CursorColor);
+    const double scale = MyClass::App::CellSize() / 96.0;
+    const Look look = look_.value_or(Look{std::floor(2 * scale), std::floor(6 * scale)});
+    if (look.inner > 0)
+        drawInnerLines(look.inner);
+    drawOutline(frame_, grid_.size, look.frame, FrameColor);
+    drawOutline(highlight_, grid_.cellSize(), look.cursor, CursorColor, look.hoverAlpha);
+    drawOutline(cursor_, grid_.cellSize(), look.cursor, CursorColor);
+}
+
+void C_Grid::drawInnerLines(double lineWidth) {
+    graphics().lineStyle(lineWidth, FrameColor, 0.4);
+    for (int column = 1; column < grid_.columns; ++column) {
+        graphics().moveTo(column * grid_.cellSize().width(), 0);
+        graphics().lineTo(column * grid_.cellSize().width(), H());
+    }
+    for (int row = 1; row < grid_.rows; ++row) {
+        graphics().moveTo(0, row * grid_.cellSize().height());
+        graphics().lineTo(W(), row * grid_.cellSize().height());
+    }
 }
 
 } // namespace MyScene::Shared

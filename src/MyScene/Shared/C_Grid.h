@@ -35,12 +35,26 @@ public:
     /// Shows the day cursor too.
     void Resize() override;
 
+protected:
+    /// Line widths are in pixels. There are no lines between the cells at width 0.
+    struct Look {
+        double frame = 0;
+        double cursor = 0;
+        double inner = 0;
+        double hoverAlpha = 0.5;
+    };
+
+    /// In place of the day grid's look, which grows with the cell size. It shows at the next `Resize`.
+    void SetLook(const Look& look) { look_ = look; }
+
 private:
     void DrawGrid();
+    void drawInnerLines(double lineWidth);
     int indexUnder(const Platform::PointerEvent& event) const;
 
     Bar::CellGrid grid_;
     int index_;
+    std::optional<Look> look_;
     std::function<void(int)> clicked_;
     Platform::Shape frame_;
     Platform::Shape highlight_;

@@ -46,10 +46,11 @@ void Trackpad::endDrag() {
 }
 
 QPointF Trackpad::moveArrowWith(QPointF stagePoint) {
-    const QPointF step = stagePoint - std::exchange(previous_, wholePixels(stagePoint));
-    steering_.MoveArrow(toInt(step.x()), toInt(step.y()));
+    const QPointF from = std::exchange(previous_, wholePixels(stagePoint));
+    // Between whole pixels: cutting the step itself would lose a pixel on every move up or to the left.
+    steering_.MoveArrow(toInt(previous_.x() - from.x()), toInt(previous_.y() - from.y()));
     steering_.TryToSelect();
-    return step;
+    return stagePoint - from;
 }
 
 void Trackpad::onMove(const PointerEvent& event) {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "MyInterface/ILogic.h"
+#include "MyScene/InkPanel/Commands/F_Command.h"
+#include "MyScene/InkPanel/Model.h"
+#include "MyScene/InkPanel/Navigation.h"
+#include "MyScene/InkPanel/Pad/A_Interaction.h"
+#include "MyScene/InkPanel/Selection.h"
+
+namespace MyScene::InkPanel {
+
+/// Does what the hub and the pad ask for: pens, modes, menus, deleting and leaving. Picking strokes and
+/// moving between days are parts of their own.
+class Logic : public MyInterface::ILogic {
+public:
+    Logic(Model& model, View& view);
+
+    Selection& selection() { return selection_; }
+    Navigation& navigation() { return navigation_; }
+    bool IsDrawing() const { return interaction_.IsDrawing(); }
+    /// Makes a command of the scene and executes it, unless a stroke is being drawn.
+    void Run(const QString& type, CommandContext context = {});
+
+    /// Shows the current day on a view that has just been laid out, and lets the pad take input.
+    void Resume();
+    /// Finishes the stroke and the switch of days that are under way, and leaves nothing running.
+    void Suspend();
+    void Dispose() override { Suspend(); }
+
+    void CheckUndoRedo() override;
+    /// "Undo" or "Redo".
+    void UndoRedo(const QString& type);
+
+    void SetSelectMode();
+    void SetRegionSelectMode();
+    /// Back to drawing, without an undo entry.
+    void CancelSelectMode() { EnterMode(Mode::Draw); }
+    void EnterMode(Mode mode);
+    /// Ends the drag or glide that is picking strokes.
+    void StopSelecting() { interaction_.StopSelecting(); }
+    void DeleteSelected();
+
+    void SelectColorIconBtn(int pen);
+    /// For the selected pen, and for the stroke picked with the arrow if there is one.
+    void UpdateLineColor(int colorIndex);
+    void ShowColorMenu(bool show);
+    /// Swaps the two footers.
+    void ShowMoveMenu();
+
+    /// Copies the pad into its part of the month's ink.
+    void ThumbnailsUpdate();
+    /// Draws an area of the day anew on the pad, and the whole day in the month.
+    void RedrawStrokes(const QRectF& area);
+    /// Draws the stroke in progress anew.
+    void Draw() { model_.CurrLayer().DrawOnline(); }
+
+    void BackToMainPage();
+
+private:
+    Model& model_;
+    View& view_;
+    Selection selection_{model_, view_};
+    Navigation navigation_{model_, view_, *this};
+    A_Interaction interaction_;
+};
+
+} // namespace MyScene::InkPanel

@@ -1,0 +1,243 @@
+#include "MyClass/Shell/App.h"
+#include "MyScene/InkPanel/Pad/C_DrawingPad.h"
+#include "MyScene/InkPanel/Tools/C_ColorMenu.h"
+#include "Platform/Storage/Files.h"
+#include "support/app/InkApp.h"
+
+#include <gtest/gtest.h>
+
+using namespace MyScene::InkPanel;
+using MyClass::App;
+using MyDataClass::InkStyle;
+using Testing::findShown;
+using Testing::InkApp;
+
+namespace {
+
+constexpr QDate Today = InkApp::Today;
+
+class InkDrawing : public testing::Test, protected InkApp {
+protected:
+    InkDrawing() { open(); }
+
+    static int colorOfPen(int pen) {
+        return InkStyle::fromId(setting({"inkStyle", pen}).toUInt()).colorIndex;
+    }
+};
+
+TEST_F(InkDrawing, AStrokeShowsAtOnceAndIsWrittenFiveSecondsLater) {
+    EXPECT_FALSE(canUndo());
+    press(onPad({100, 200}));
+    advance(16);
+    move(onPad({103, 198}));
+    advance(24);
+    move(onPad({110, 190}));
+    advance(300);
+    release(onPad({110, 190}));
+    EXPECT_TRUE(inkOnPad().contains(QRect(100, 190, 10, 10)));
+    EXPECT_TRUE(inkInMonth().contains(14, 26));
+    EXPECT_TRUE(canUndo());
+
+    advance(4999);
+    EXPECT_FALSE(Platform::Files::exists(dayPath(Today)));
+    advance(1);
+    QByteArray bytes = Platform::Files::read(dayPath(Today)).bytes;
+    // The first time stamp is the clock's.
+    bytes.replace(56, 4, "\0\0\0\0", 4);
+    EXPECT_EQ(bytes.toHex(), QByteArray("5445535400000002"
+                                        "000000040000000900000000000009dd"
+                                        "0000000c00000008000c0f0c006400c80af60000000009dd"
+                                        "000000060000000a0000000028ff000009dd"
+                                        "0000000000000003000009dd"));
+    EXPECT_TRUE(isIdle());
+}
+
+TEST_F(InkDrawing, TapsJumpsAndStrokesOffTheEdgeComeBackAfterARestart) {
+    tap(onPad({50, 50}));
+    drag(onPad({100, 600}), onPad({700, 300}), 2);
+    // It ends where it leaves the pad, and does not start again when it returns.
+    press(onPad({300, 100}));
+    move(onPad({300, -20}));
+    move(onPad({400, 100}));
+    release(onPad({400, 100}));
+    const QRect drawn = inkOnPad();
+
+    restart();
+    const Strokes strokes = stored();
+    ASSERT_EQ(strokes.size(), 3U);
+    ASSERT_EQ(strokes[0].points.size(), 2U);
+    EXPECT_EQ(strokes[0].points[1].x, 50);
+    EXPECT_EQ(QPoint(strokes[1].points.back().x, strokes[1].points.back().y), QPoint(700, 300));
+    EXPECT_EQ(strokes[2].points.back().y, -20);
+    EXPECT_FALSE(inkInMonth().isEmpty());
+    open();
+    EXPECT_LT((inkOnPad().topLeft() - drawn.topLeft()).manhattanLength(), 4);
+    EXPECT_LT((inkOnPad().bottomRight() - drawn.bottomRight()).manhattanLength(), 12);
+}
+
+TEST_F(InkDrawing, UndoneStrokesLeaveThePadTheMonthAndTheFile) {
+    draw({100, 100}, {300, 100});
+    const QRect first = inkOnPad();
+    draw({200, 50}, {200, 400});
+    const Strokes both = saved();
+    tapHeader(2);
+    EXPECT_EQ(inkOnPad(), first);
+    undo();
+    EXPECT_TRUE(inkOnPad().isEmpty() && inkInMonth().isEmpty());
+    advance(5000);
+    EXPECT_FALSE(Platform::Files::exists(dayPath(Today)));
+
+    // A stroke abandoned for a gesture does not take the place of those that wait.
+    twoFingers({}, {});
+    tapHeader(3);
+    redo();
+    EXPECT_EQ(saved(), both);
+
+    undo();
+    draw({500, 500}, {600, 600});
+    EXPECT_FALSE(canRedo());
+    ASSERT_EQ(saved().size(), 2U);
+    EXPECT_EQ(stored()[1].points[0].x, 500);
+}
+
+TEST_F(InkDrawing, FourPensKeepTheirColoursOverARestart) {
+    for (int pen = 0; pen < 4; ++pen) {
+        tapPen(pen);
+        draw({100, 100.0 + 100 * pen}, {600, 100.0 + 100 * pen});
+    }
+    EXPECT_FALSE(findShown<C_ColorMenu>());
+    holdPen(2);
+    const int order[] = {0,  1,  2,  3,  5,  6,  7,  4,  8,  9,  10, 11, 12, 13,
+                         14, 17, 18, 19, 20, 15, 16, 21, 22, 23, 24, 25, 26};
+    std::vector<int> expected{15, 4, 16, 23};
+    for (int position = 0; position < 27; ++position) {
+        tapSwatch(position);
+        draw({40.0 + 24 * position, 480}, {40.0 + 24 * position, 680});
+        expected.push_back(order[position]);
+    }
+    saveShot("ink-colours");
+
+    restart();
+    std::vector<int> colors;
+    for (const auto& stroke : stored())
+        colors.push_back(stroke.style.colorIndex);
+    EXPECT_EQ(colors, expected);
+    EXPECT_EQ(storedSetting("selectedStyleIconIdx"), "2");
+    open(Today.addDays(1));
+    draw({100, 100}, {200, 200});
+    EXPECT_EQ(saved(Today.addDays(1)).at(0).style.colorIndex, 26);
+}
+
+TEST_F(InkDrawing, UndoingAPenColourRestoresThatPen) {
+    holdPen(0);
+    tapSwatch(8);
+    tapPen(2);
+    undo();
+    EXPECT_EQ(colorOfPen(0), 15);
+    EXPECT_EQ(colorOfPen(2), 16);
+    redo();
+    EXPECT_EQ(colorOfPen(0), 8);
+}
+
+TEST_F(InkDrawing, StoredPensOutOfRangeGiveWayToTheDefaults) {
+    key(Platform::KeyCode::Backspace);
+    setSetting("selectedStyleIconIdx", "7");
+    setSetting({"inkStyle", 0}, QString::number(InkStyle{0, 10, 200, 12}.id()));
+    open();
+    draw({100, 100}, {200, 200});
+    EXPECT_EQ(saved().at(0).style.colorIndex, 15);
+}
+
+TEST_F(InkDrawing, KeysDoNothingDuringAStroke) {
+    press(onPad({100, 100}));
+    for (const int code : {Platform::KeyCode::Backspace, Platform::KeyCode::Right, int('M'), int('X')})
+        key(code);
+    advance(100);
+    release(onPad({300, 300}));
+    EXPECT_EQ(scene(), "Ink");
+    EXPECT_EQ(saved().at(0).points.back().x, 300);
+}
+
+TEST_F(InkDrawing, EveryWayOfLeavingSavesEvenTheStrokeInProgress) {
+    draw({100, 100}, {200, 200});
+    toBackground();
+    EXPECT_EQ(stored().size(), 1U);
+    toForeground();
+
+    run([] { App::SaveModels(); });
+    press(onPad({300, 300}));
+    move(onPad({400, 300}));
+    toBackground();
+    EXPECT_EQ(stored().size(), 2U);
+    toForeground();
+    release(onPad({400, 300}));
+
+    draw({100, 500}, {200, 600});
+    tapHeader(0);
+    EXPECT_EQ(scene(), "Main");
+    EXPECT_EQ(stored().size(), 3U);
+    EXPECT_TRUE(App::MainCalendarPanel->isShown() && !App::MainCalendarPanel->mask());
+    EXPECT_EQ(stage().touchMode(), Platform::TouchMode::Gestures);
+}
+
+TEST_F(InkDrawing, ADayThatCannotBeWrittenStaysPendingAndTheOthersGoOn) {
+    const QDate next = Today.addDays(1);
+    failWrite = [this](const QString& path) { return path == dayPath(Today); };
+    draw({100, 100}, {200, 200});
+    switchTo(next);
+    draw({300, 300}, {400, 400});
+    EXPECT_EQ(saved(next).size(), 1U);
+    EXPECT_TRUE(stored().empty());
+    switchTo(Today);
+    EXPECT_FALSE(inkOnPad().isEmpty());
+
+    tapHeader(0);
+    EXPECT_EQ(scene(), "Main");
+    failWrite = {};
+    restart();
+    EXPECT_EQ(stored().size(), 1U);
+}
+
+TEST_F(InkDrawing, AResizeEndsTheStrokeAndKeepsTheDayAndItsUndoSteps) {
+    draw({96, 96}, {240, 240});
+    draw({600, 600}, {700, 700});
+    undo();
+    resize({960, 540});
+    ASSERT_EQ(App::CellSize(), 72);
+    EXPECT_EQ(dayLabel(), "18");
+    EXPECT_EQ(cursorCentre(), dayCentre(Today));
+    EXPECT_TRUE(inkOnPad().contains(180, 180) && !inkOnPad().contains(200, 200));
+    tapHeader(3);
+    EXPECT_TRUE(inkOnPad().contains(500, 500));
+
+    // The second resize falls into the pause after the first.
+    press(onPad({400, 100}));
+    move(onPad({450, 100}));
+    resize({720, 1280});
+    release({5, 5});
+    advance(250);
+    ASSERT_EQ(App::CellSize(), 96);
+    EXPECT_EQ(App::InkBitmapData.width(), 7 * 96);
+    EXPECT_EQ(cursorCentre(), dayCentre(Today));
+
+    const Strokes strokes = saved();
+    ASSERT_EQ(strokes.size(), 3U);
+    EXPECT_EQ(strokes[1].style.scaleCode, 12);
+    EXPECT_EQ(strokes[2].style.scaleCode, 9);
+    undo(3);
+    EXPECT_TRUE(saved().empty() && inkInMonth().isEmpty());
+    EXPECT_FALSE(Platform::Files::exists(dayPath({2026, 4, 11})));
+}
+
+TEST_F(InkDrawing, TheFooterOpensTheOtherInputScenesOnTheSameDay) {
+    switchTo(Today.addDays(1));
+    tapFooter(1, 4);
+    EXPECT_EQ(scene(), "Ink");
+    tapFooter(3, 4);
+    EXPECT_EQ(scene(), "Text");
+    EXPECT_EQ(setting(MyClass::Setting::InputMode), "text");
+    EXPECT_EQ(App::SelectedDate->date(), Today.addDays(1));
+    EXPECT_FALSE(findShown<C_DrawingPad>());
+}
+
+} // namespace
