@@ -70,7 +70,7 @@ void Trackpad::onRelease(const PointerEvent& event) {
     double meanSquare = 0;
     for (const QPointF move : lastMoves_)
         meanSquare += squared(move) / static_cast<double>(lastMoves_.size());
-    if (meanSquare > GlideAbove) {
+    if (glide_ != Glide::None && meanSquare > GlideAbove) {
         // The very last move is mostly the finger lifting off.
         velocity_ = lastMoves_[lastMoves_.size() - 2];
         stage().on(Events::Frame, this, &Trackpad::onFrame);

@@ -24,8 +24,8 @@ public:
 /// slows down and bounces off the edges.
 class Trackpad : public Platform::Object {
 public:
-    /// What the moves of a new drag do to a glide that still runs.
-    enum class Glide { KeepsItsSpeed, FollowsTheDrag };
+    /// What the moves of a new drag do to a glide that still runs. With `None` the arrow never glides.
+    enum class Glide { KeepsItsSpeed, FollowsTheDrag, None };
 
     explicit Trackpad(IArrowSteering& steering, Glide glide = Glide::KeepsItsSpeed)
         : steering_(steering), glide_(glide) {}

@@ -60,10 +60,11 @@ QStringList systemLanguages() {
     return languages;
 }
 
-Host desktopHost(const QString& name, QTimer& alarm) {
+Host desktopHost(const Application& application, QTimer& alarm) {
     Host host;
     host.storageFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    host.applicationFolder = findApplicationFolder(name);
+    host.applicationFolder = findApplicationFolder(
+        application.sharesFolderOf.isEmpty() ? application.name : application.sharesFolderOf);
     host.desktopFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     host.languages = systemLanguages();
     QElapsedTimer sinceStart;
@@ -129,7 +130,7 @@ int runOnDesktop(int argc, char** argv, const Application& application) {
     QTimer alarm;
     alarm.setSingleShot(true);
     alarm.setTimerType(Qt::PreciseTimer);
-    Host host = desktopHost(application.name, alarm);
+    Host host = desktopHost(application, alarm);
     QLockFile lock(host.storageFolder + "/lock");
     if (!claimStorage(host, lock))
         return EXIT_FAILURE;

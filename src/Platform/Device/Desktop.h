@@ -12,6 +12,8 @@ struct Application {
     QString iconPath;
     /// Makes the document object, which is then put on the stage.
     std::function<std::unique_ptr<Sprite>()> makeDocument;
+    /// Another application's name, to use its application folder. The storage stays apart.
+    QString sharesFolderOf = {};
 };
 
 /// Runs the application in a desktop window until it quits. Returns the exit status.
