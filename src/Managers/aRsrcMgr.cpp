@@ -1,6 +1,5 @@
 #include "Managers/aRsrcMgr.h"
 
-#include "DEBUG/Debug.h"
 #include "Platform/Storage/Pictures.h"
 
 using namespace Platform;
@@ -28,11 +27,10 @@ void aRsrcMgr::loadPending() {
     for (const QString& path : paths) {
         pictures_[path] = Pictures::builtIn(path);
         if (!pictures_[path]) {
-            DEBUG_::Debug::Trace(this, "読み込めません。" + path);
+            reportFailure("読み込めません。" + path);
             ok = false;
         }
     }
-    DEBUG_::Debug::Trace(this, "ALL FILES HAVE BEEN LOADED !! " + QString::number(paths.size()));
     dispatch(Ready, Outcome(ok));
 }
 

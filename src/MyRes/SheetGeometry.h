@@ -181,7 +181,7 @@ inline int holidayRows(const QString& region) {
     return _locales::Holiday3Rows.contains(region) ? 3 : _locales::Holiday2Rows.contains(region) ? 2 : 1;
 }
 constexpr double holidayPitch(int s) {
-    return s % 6 == 0 ? s / 6 : 10.75 * s / 64;
+    return s % 6 == 0 ? s / 6.0 : 10.75 * s / 64;
 }
 
 // The region, not the sheet's prefix, chooses the rule.
@@ -377,6 +377,8 @@ inline QPoint tileAt(int s, const QString& region, Kind kind, int m, int n, int 
     const int wholeU = qRound(u);
     const int wholeT = qRound(t);
     const int inset = s / 21;
+    const int cutU = s / 6;
+    const int cutTwoT = s * 2 / 3;
     const auto at = [&](double x, double y) {
         // The nudge keeps a sum of thirds that is whole from falling just short.
         const QPoint cell = cellAt(s, m, n);
@@ -397,10 +399,10 @@ inline QPoint tileAt(int s, const QString& region, Kind kind, int m, int n, int 
         if (region == u"ID")
             return at(s - 2 * wholeT, 0);
         return at(s - wholeT - inset, region == u"VN" ? u / 2 : 0);
-    case Kind::LunaMonth: return at(s - s * 2 / 3, 0);
+    case Kind::LunaMonth: return at(s - cutTwoT, 0);
     case Kind::Pasar: return at(s - 4 * u, 0);
-    case Kind::Koudou: return at(s - t, s / 4);
-    case Kind::Hijri: return at(s - s * 2 / 3, s / 6);
+    case Kind::Koudou: return at(s - t, s / 4.0);
+    case Kind::Hijri: return at(s - cutTwoT, cutU);
     case Kind::HijriMonth: return at(s - wholeT, wholeU);
     case Kind::Rokuyou: return at(s - 2 * u, u / 4);
     }

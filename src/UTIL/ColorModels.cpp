@@ -12,7 +12,7 @@ using Platform::Rgb;
 using Platform::roundToInt;
 
 Rgb AbstractColorUpdater::value() const {
-    if (std::exchange(stale_, false))
+    if (std::exchange(check_rgb_flg_, false))
         bytes_ = update_rgb();
     return bytes_;
 }
@@ -42,7 +42,7 @@ void AbstractColorUpdater::gray(unsigned level) {
 
 void AbstractColorUpdater::store(unsigned red, unsigned green, unsigned blue) {
     bytes_ = (red & 255) << 16 | (green & 255) << 8 | (blue & 255);
-    stale_ = false;
+    check_rgb_flg_ = false;
 }
 
 ColorRGB AbstractColorUpdater::toRGB() const {
@@ -51,7 +51,7 @@ ColorRGB AbstractColorUpdater::toRGB() const {
 
 void AbstractColorUpdater::copyFrom(const AbstractColorUpdater& other) {
     bytes_ = other.bytes_;
-    stale_ = other.stale_;
+    check_rgb_flg_ = other.check_rgb_flg_;
 }
 
 ColorHSV::ColorHSV(double hue, double saturation, double brightness, double alpha) {

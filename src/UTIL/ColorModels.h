@@ -40,7 +40,7 @@ protected:
     virtual void apply_rgb() {}
     virtual void apply_grayscale() {}
 
-    void markStale() { stale_ = true; }
+    void markStale() { check_rgb_flg_ = true; }
     /// The bytes only, not the alpha.
     void copyFrom(const AbstractColorUpdater& other);
 
@@ -48,7 +48,8 @@ private:
     void store(unsigned red, unsigned green, unsigned blue);
 
     mutable Platform::Rgb bytes_ = 0;
-    mutable bool stale_ = false;
+    /// The bytes are stale.
+    mutable bool check_rgb_flg_ = false;
     double a_ = 1;
 };
 

@@ -28,6 +28,7 @@ TEST(PicturePreloader, AnswersOnceEverythingIsInEvenWhenAPictureIsMissing) {
     pictures.Clear();
     device.settle();
     EXPECT_FALSE(pictures.GetById(on) || pictures.GetById(off));
+    EXPECT_THAT(device.failures, testing::ElementsAre(QString("読み込めません。Images/none.png")));
     EXPECT_THAT(answers, testing::ElementsAre(false, true));
 }
 

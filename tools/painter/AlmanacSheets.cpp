@@ -118,14 +118,16 @@ QRectF textBox(int s, QRectF box, const QString& region, const AlmanacTile& tile
 }
 
 void printText(InkSheet& sheet, int s, const QRect& box, const AlmanacList& list, const AlmanacTile& tile) {
-    // A rokuyou's tile reaches over the solar term's, and a wuku's down to the grid line.
     const Kind kind = kindOf(tile);
     const bool crowded = list.region == u"ID" && kind != Kind::Event; // up to five calendars in a cell
     // A bank holiday's caption and mark are two tiles, which should read as one entry.
     const Qt::Alignment side = kind != Kind::BankHoliday ? tile.align
                                : tile.index == 0         ? Qt::AlignRight
                                                          : Qt::AlignLeft;
-    const Qt::Alignment level = kind == Kind::Rokuyou || kind == Kind::Wuku ? Qt::AlignTop : Qt::AlignBottom;
+    // A rokuyou's tile reaches over the solar term's, a wuku's down to the grid line, and a Hijri month's
+    // to the school holidays.
+    const bool raised = kind == Kind::Rokuyou || kind == Kind::Wuku || (kind == Kind::Hijri && !crowded);
+    const Qt::Alignment level = raised ? Qt::AlignTop : Qt::AlignBottom;
     const TextStyle style{
         .size = (crowded ? 0.88 : 1) * smallPrintSize(s), .language = list.language, .align = side | level};
     sheet.print(typeset(tile.text, textBox(s, box, list.region, tile), style), inkOf(tile));

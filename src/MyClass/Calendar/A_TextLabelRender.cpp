@@ -5,6 +5,7 @@
 #include "MyDataClass/MyData.h"
 #include "Platform/Core/Numbers.h"
 #include "Platform/Display/Sprite.h"
+#include "Platform/Text/Clusters.h"
 #include "Platform/Text/TextField.h"
 #include "UI/F_ColorPalette.h"
 
@@ -18,8 +19,10 @@ namespace {
 
 constexpr int CacheMebibytes = 6;
 constexpr Rgb NoBar = 0xFFFFFF;
-// Below this a condensed text cannot be read, and its end is cut instead.
+// Below this a condensed text cannot be read, and its end gives way to an ellipsis instead.
 constexpr double NarrowestCaption = 0.6;
+// In UTF-16 units: more than any bar can show, so shortening may start there.
+constexpr int LongestCaption = 160;
 
 // In cells. A bar that goes on into the next day runs out of its picture, so it ends square there.
 struct BarSpan {
@@ -54,10 +57,15 @@ void drawBar(BitmapData& destination, int s, double left, double width, Rgb colo
 // Centred in a picture of that size; a longer text is condensed, but no further than to `narrowest`.
 BitmapData renderText(const QString& text, int fontSize, QSize size, double narrowest) {
     const TextStyle style{.family = CONST::_text::FONT, .size = static_cast<double>(fontSize), .bold = true};
-    const TextField field(style, text);
     const double room = size.width() - 2 * TextField::Gutter;
+    TextField field(style, text);
+    for (QString kept = capByClusters(text, LongestCaption);
+         field.textWidth() * narrowest > room && !kept.isEmpty();) {
+        kept = withoutLastCluster(kept).trimmed();
+        field.setText(kept + u'…');
+    }
     const double width = field.textWidth();
-    const double squeeze = width > room ? std::max(room / width, narrowest) : 1;
+    const double squeeze = width > room ? room / width : 1;
     const int left = toInt(TextField::Gutter * (1 - squeeze) + std::max(room - width * squeeze, 0.0) / 2);
     const int top = roundToInt((size.height() - style.lineHeight()) / 2 - TextField::Gutter);
 

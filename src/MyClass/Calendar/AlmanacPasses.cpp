@@ -50,16 +50,16 @@ public:
             const auto kind = isShown(entry) ? kindOf(entry.Tag) : std::nullopt;
             if (!kind)
                 continue;
-            drawTile(*kind, sprites_.value(entry.ID), entry.Day, entry.Shift);
+            ComposeImage(*kind, sprites_.value(entry.ID), entry.Day, entry.Shift);
             if (kind == Kind::BankHoliday)
-                drawTile(Kind::BankHolidayCaption, 0, entry.Day);
+                ComposeImage(Kind::BankHolidayCaption, 0, entry.Day);
         }
     }
 
     void drawDaily(const std::vector<DayEntry>& entries, Kind kind) {
         for (const DayEntry& entry : entries) {
             if (isShown(entry))
-                drawTile(kind, sprites_.value(entry.ID), entry.Day);
+                ComposeImage(kind, sprites_.value(entry.ID), entry.Day);
         }
     }
 
@@ -70,9 +70,9 @@ public:
             if (!isShown(entry))
                 continue;
             const QDate date = dateOf(entry);
-            drawTile(number, sprites_.value(starts.contains(date) ? firstDayId : entry.ID), entry.Day);
+            ComposeImage(number, sprites_.value(starts.contains(date) ? firstDayId : entry.ID), entry.Day);
             if (const auto tile = monthTileOf(date, starts))
-                drawTile(name, *tile, entry.Day);
+                ComposeImage(name, *tile, entry.Day);
         }
     }
 
@@ -92,7 +92,7 @@ private:
         return starts;
     }
 
-    void drawTile(Kind kind, int index, int day, int shift = 0) {
+    void ComposeImage(Kind kind, int index, int day, int shift = 0) {
         if (index < 0)
             return;
         const int s = month_.gridSize;

@@ -1,5 +1,6 @@
 #include "MyClass/Calendar/C_InkBitmap.h"
 
+#include "CONST/Icons.h"
 #include "MANGA/CatmullRom.h"
 #include "MyClass/Shell/App.h"
 #include "MyClass/Storage/R.h"
@@ -106,7 +107,7 @@ void C_InkBitmap::LoadAsync() {
     App::InkBitmapData = BitmapData(GridColumns * s, GridRows * s);
     bitmap_.setBitmapData(App::InkBitmapData);
     App::R->once(R::LoadedAll, this, &C_InkBitmap::drawDays);
-    App::R->OpenAsync(ResourceId::InkDat);
+    App::R->OpenAsync(CONST::RES::ink_dat);
 }
 
 void C_InkBitmap::drawDays() {

@@ -24,14 +24,14 @@ void CalendarMini::Init() {
 
 void CalendarMini::DrawCalendar(const QString& scale) {
     const int s = toInt(scale);
-    if (initialized_ && s == gridSize_) {
+    if (initialized_ && s == theGridSize_) {
         MakeCal();
         return;
     }
     // The platform decodes the sheet once, and all mini calendars share its pixels.
     Pictures::loadBuiltIn(MyRes::Pictures::mini(s, locale_, lang_), this, [this, s](const BitmapData& sheet) {
         spriteSheet_ = sheet;
-        gridSize_ = s;
+        theGridSize_ = s;
         initialized_ = true;
         MakeCal();
     });
@@ -51,8 +51,8 @@ void CalendarMini::loadXmlHoliday(const QString& fileName) {
 }
 
 void CalendarMini::compose() {
-    calendar_ = BitmapData(2 * gridSize_, 2 * gridSize_);
-    MySpriteMini cutter(spriteSheet_, calendar_, gridSize_);
+    calendar_ = BitmapData(2 * theGridSize_, 2 * theGridSize_);
+    MySpriteMini cutter(spriteSheet_, calendar_, theGridSize_);
     const MonthCells cells(getYear(), getMonth(), locale_);
 
     if (cells.isMondayFirst())

@@ -40,7 +40,7 @@ private:
     bool nameAtRight_;
     QString locale_;
     QString lang_;
-    int gridSize_ = 0;
+    int theGridSize_ = 0;
     bool initialized_ = false;
     Platform::BitmapData spriteSheet_;
     Platform::BitmapData calendar_;

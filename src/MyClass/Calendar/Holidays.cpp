@@ -16,7 +16,7 @@ namespace {
 constexpr int FirstYearOfRegionFiles = 2021;
 
 struct HolidayCache : Object {
-    std::map<int, Holidays::List> years;
+    std::map<int, Holidays::List> memorialdayDict;
     std::set<int> beingRead;
 };
 
@@ -50,7 +50,7 @@ Holidays::List listOf(const XmlElement& root, int year, const QString& region) {
 } // namespace
 
 const Holidays::List* Holidays::ofYear(int year) {
-    const auto& years = perRun<HolidayCache>().years;
+    const auto& years = perRun<HolidayCache>().memorialdayDict;
     const auto found = years.find(year);
     return found == years.end() ? nullptr : &found->second;
 }
@@ -60,7 +60,7 @@ void Holidays::load(int year, const QString& region, const Object* owner, std::f
     if (!ofYear(year) && cache.beingRead.insert(year).second) {
         Managers::loadTable(pathOf(year, region), &cache, [&cache, year, region](const XmlElement* root) {
             cache.beingRead.erase(year);
-            cache.years[year] = root ? listOf(*root, year, region) : List();
+            cache.memorialdayDict[year] = root ? listOf(*root, year, region) : List();
         });
     }
     // The queue is first in, first out, so one reading serves all twelve months of a year overview.
@@ -68,7 +68,7 @@ void Holidays::load(int year, const QString& region, const Object* owner, std::f
 }
 
 void Holidays::clear() {
-    perRun<HolidayCache>().years.clear();
+    perRun<HolidayCache>().memorialdayDict.clear();
 }
 
 QString Holidays::fileNameOf(int year) {

@@ -1,5 +1,6 @@
 #include "MyClass/MainPage/Model.h"
 
+#include "CONST/Icons.h"
 #include "MyClass/MainPage/X_UpdateMyMemo.h"
 #include "MyClass/Shell/App.h"
 #include "MyClass/Storage/MySqlite.h"
@@ -27,7 +28,7 @@ void Model::Resize() {
         pictures_.clear();
         dispatch(LOADED);
     });
-    rsrc_.LoadAsync(ResourceId::LabelPng);
+    rsrc_.LoadAsync(CONST::RES::label_png);
 }
 
 void Model::Save() {

@@ -7,7 +7,7 @@ namespace MyClass {
 
 class Calendar;
 
-/// A month that can be stepped, with its date table: what the month calendar and the mini calendars share.
+/// A month that can be stepped, with its date table: the part of the `Calendar` that the stores need.
 class CalendarMonth : public Platform::EventDispatcher {
 public:
     /// Months count from 1.
@@ -17,16 +17,16 @@ public:
     virtual void Init();
     /// A month beyond 1 to 12 runs over into the neighbouring years.
     void SetYearMonth(int year, int month);
-    void NextMonth() { SetYearMonth(year_, month_ + 1); }
-    void PrevMonth() { SetYearMonth(year_, month_ - 1); }
+    void NextMonth() { SetYearMonth(theYear_, theMonth_ + 1); }
+    void PrevMonth() { SetYearMonth(theYear_, theMonth_ - 1); }
 
-    int GetYear() const { return year_; }
-    int GetMonth() const { return month_; }
+    int GetYear() const { return theYear_; }
+    int GetMonth() const { return theMonth_; }
     const DateTable& GetDateTable() const { return table_; }
 
 private:
-    int year_;
-    int month_;
+    int theYear_;
+    int theMonth_;
     DateTable table_;
 };
 

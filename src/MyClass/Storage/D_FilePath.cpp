@@ -1,5 +1,6 @@
 #include "MyClass/Storage/D_FilePath.h"
 
+#include "CONST/Icons.h"
 #include "MyClass/Shell/App.h"
 #include "MyClass/Storage/aUtil.h"
 #include "MyRes/SheetGeometry.h"
@@ -10,16 +11,16 @@ using namespace Platform;
 namespace MyClass {
 
 QString D_FilePath::GetRsrcPath(const QString& id) {
-    return id == ResourceId::LabelPng ? Files::applicationPath(MyRes::Pictures::labels(App::CellSize()))
-                                      : QString();
+    return id == CONST::RES::label_png ? Files::applicationPath(MyRes::Pictures::labels(App::CellSize()))
+                                       : QString();
 }
 
 QStringList D_FilePath::GetRsrcPathList(const QString& id) {
     QStringList paths(MyDataClass::GridCells);
     for (int index = 0; index < paths.size(); ++index) {
-        if (id == ResourceId::InkDat)
+        if (id == CONST::RES::ink_dat)
             paths[index] = GetInkDayPath(index);
-        else if (id == ResourceId::InkPng)
+        else if (id == CONST::RES::ink_png)
             paths[index] = Files::storagePath(GetDayPictureName(index));
     }
     return paths;

@@ -4,13 +4,8 @@
 
 namespace MyClass {
 
-namespace ResourceId {
-inline const QString LabelPng = QStringLiteral("label_png");
-inline const QString InkDat = QStringLiteral("ink_dat");
-inline const QString InkPng = QStringLiteral("ink_png");
-} // namespace ResourceId
-
-/// Full paths of the files of the present display scale and the shown month. Empty for an unknown id.
+/// Full paths of the files of the present display scale and the shown month. Ids are those of
+/// `CONST::RES`; any other gives empty paths.
 class D_FilePath {
 public:
     static QString GetRsrcPath(const QString& id);

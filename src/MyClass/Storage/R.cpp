@@ -1,6 +1,6 @@
 #include "MyClass/Storage/R.h"
 
-#include "DEBUG/Debug.h"
+#include "CONST/Icons.h"
 #include "MyClass/Storage/aUtil.h"
 #include "MyDataClass/D_ChunkIO.h"
 #include "Platform/Core/Run.h"
@@ -8,7 +8,6 @@
 
 using namespace MyDataClass;
 using namespace Platform;
-namespace Debug = DEBUG_::Debug;
 using Status = Files::Content::Status;
 
 namespace MyClass {
@@ -31,11 +30,10 @@ bool keepAsBad(const QString& path, const Files::Content& content) {
 } // namespace
 
 void R::LoadAsync(const QString& id) {
-    Debug::Trace(this, "R:Loading " + id);
-    if (id == ResourceId::InkPng) {
+    if (id == CONST::RES::ink_png) {
         start(id, LoadedAll,
               [this, paths = D_FilePath::GetRsrcPathList(id)] { return readDayPictures(paths); });
-    } else if (id == ResourceId::LabelPng) {
+    } else if (id == CONST::RES::label_png) {
         start(id, Loaded, [this, path = D_FilePath::GetRsrcPath(id)] {
             sheet_ = BitmapData::decodePng(Files::read(path).bytes);
             if (!sheet_)
@@ -48,9 +46,8 @@ void R::LoadAsync(const QString& id) {
 }
 
 void R::OpenAsync(const QString& id) {
-    Debug::Trace(this, "R:Opening " + id);
     start(id, LoadedAll, [this, id, paths = D_FilePath::GetRsrcPathList(id)] {
-        return id == ResourceId::InkDat && readInkDays(paths);
+        return id == CONST::RES::ink_dat && readInkDays(paths);
     });
 }
 
@@ -58,9 +55,7 @@ void R::start(const QString& id, EventType<Outcome> event, std::function<bool()>
     post(this, [this, id, event, load = std::move(load), number = ++latestLoad_[id]] {
         if (number != latestLoad_[id])
             return;
-        const bool ok = load();
-        Debug::Trace(this, ok ? "Files Loaded... (" + id + ") " : "File IO Error: " + id);
-        dispatch(event, Outcome(ok));
+        dispatch(event, Outcome(load()));
     });
 }
 

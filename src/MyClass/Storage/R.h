@@ -27,9 +27,9 @@ public:
     using InkDays = std::array<std::optional<MyDataClass::D_Storage>, MyDataClass::GridCells>;
     using DayPictures = std::array<Platform::BitmapData, MyDataClass::GridCells>;
 
-    /// `ResourceId::LabelPng` answers `Loaded`, `ResourceId::InkPng` answers `LoadedAll`.
+    /// `CONST::RES::label_png` answers `Loaded`, `CONST::RES::ink_png` answers `LoadedAll`.
     void LoadAsync(const QString& id) override;
-    /// `ResourceId::InkDat` answers `LoadedAll`.
+    /// `CONST::RES::ink_dat` answers `LoadedAll`.
     void OpenAsync(const QString& id);
     void PrepareAsync() override {}
     void Clear() { sheet_ = {}; }

@@ -12,9 +12,10 @@
 
 using namespace MyDataClass;
 using namespace Platform;
-using MyRes::_locales;
 
 namespace MyClass {
+
+using MyRes::_locales;
 
 namespace {
 
@@ -22,19 +23,25 @@ bool regionIsIn(const QStringList& regions) {
     return regions.contains(MySettings::GetLocale());
 }
 
+constexpr int Minute = 60'000;
+
+int minutesBehindUtc(const QDateTime& date) {
+    return -date.offsetFromUtc() / 60;
+}
+
+void logNumber(const QString& caption, int number) {
+    if (App::mainPage)
+        App::mainPage->Log(caption + QString::number(number));
+}
+
 struct TimeZoneFacts {
     TimeZoneFacts() {
         const int year = now().date().year();
-        const auto minutesBehindUtc = [year](int month) {
-            return -localTime(year, month, 1).offsetFromUtc() / 60;
-        };
-        const int january = minutesBehindUtc(1);
-        const int july = minutesBehindUtc(7);
+        const int january = minutesBehindUtc(localTime(year, 1, 1));
+        const int july = minutesBehindUtc(localTime(year, 7, 1));
         hasDaylightSaving = january != july;
-        if (App::mainPage) {
-            App::mainPage->Log("offset1: " + QString::number(january));
-            App::mainPage->Log("offset2: " + QString::number(july));
-        }
+        logNumber("offset1: ", january);
+        logNumber("offset2: ", july);
     }
 
     bool hasDaylightSaving = false;
@@ -64,6 +71,17 @@ bool aUtil::Is3Rows() {
 
 bool aUtil::IsDstArea() {
     return perRun<TimeZoneFacts>().hasDaylightSaving;
+}
+
+int aUtil::GetStandardOffset(int year) {
+    return Minute *
+           std::max(minutesBehindUtc(localTime(year, 1, 1)), minutesBehindUtc(localTime(year, 7, 1)));
+}
+
+int aUtil::GetDstShift(const QDateTime& date) {
+    const int shift = Minute * minutesBehindUtc(date) - GetStandardOffset(date.date().year());
+    logNumber("shift: ", shift);
+    return shift;
 }
 
 DateTable aUtil::MakeDateTable(int year, int month) {

@@ -15,6 +15,10 @@ public:
 
     /// Whether the clocks change in the current year; asked once a run.
     static bool IsDstArea();
+    /// How far the year's standard time is behind UTC, in milliseconds.
+    static int GetStandardOffset(int year);
+    /// How much further behind the clocks are on that date: minus an hour in summer time.
+    static int GetDstShift(const QDateTime& date);
     static DateTable MakeDateTable(int year, int month);
     static bool IsLeapYear(int year);
     /// The weekday of the 1st, 0 for Sunday.

@@ -159,6 +159,19 @@ TEST_F(Items, BarsDifferByColourTextAndCellSize) {
     EXPECT_GT(bar("Trip", 0, 0).visibleBounds().width(), 180);
 }
 
+TEST_F(Items, ACaptionIsCondensedAndThenEndsInAnEllipsis) {
+    const auto caption = [this](const QString& text) { return bar(text, 0, 0).image(); };
+    EXPECT_NE(caption("Parents' evening 1"), caption("Parents' evening 2"));
+
+    const QImage tooLong = caption(QString(1000, u'W'));
+    int kept = 1;
+    while (kept < 30 && caption(QString(kept, u'W') + u'…') != tooLong)
+        ++kept;
+    EXPECT_GT(kept, 6);
+    // A picture that was merely cut would match only once the ellipsis itself lay beyond the bar.
+    EXPECT_NE(caption(QString(kept, u'W') + u'i'), tooLong);
+}
+
 TEST_F(Items, AStampIsCentredAndSeveralEmojiAreSqueezedAcrossOnly) {
     const QRect one = stampBounds("😄");
     EXPECT_NEAR(QRectF(one).center().x(), 24, 1);

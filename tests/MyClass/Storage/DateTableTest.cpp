@@ -1,3 +1,4 @@
+#include "CONST/Icons.h"
 #include "MyClass/Shell/App.h"
 #include "MyClass/Storage/D_FilePath.h"
 #include "MyClass/Storage/aUtil.h"
@@ -54,7 +55,7 @@ TEST_P(DateTableInZone, GivesEveryCellOfEarlierMonthsItsOwnPlaceAndInkFile) {
         SCOPED_TRACE(testing::Message() << month.GetYear() << '-' << month.GetMonth());
         for (int index = 0; index < GridCells; ++index)
             ASSERT_EQ(aUtil::GetMNfromDate(aUtil::GetDateFromIndex(index)), CalPosMN::fromIndex(index));
-        EXPECT_EQ(D_FilePath::GetRsrcPathList(ResourceId::InkDat).removeDuplicates(), 0);
+        EXPECT_EQ(D_FilePath::GetRsrcPathList(CONST::RES::ink_dat).removeDuplicates(), 0);
     }
 }
 
@@ -79,6 +80,13 @@ TEST(DateTable, KeepsTheRepeatedDayOfMonthsBefore2020) {
     EXPECT_EQ(D_FilePath::GetInkDayPath(9), device.storagePath("InkData/2019/11/04.ink"));
 
     EXPECT_EQ(cellText(DateTable(2019, 3, false), 15), "03-11 00:00");
+}
+
+TEST(Conversions, TellSummerTimeFromStandardTimeInTheSouthToo) {
+    const TestDevice device({.timeZone = "Australia/Sydney"});
+    EXPECT_EQ(aUtil::GetStandardOffset(2026), -10 * 3'600'000);
+    EXPECT_EQ(aUtil::GetDstShift(localTime(2026, 1, 15)), -3'600'000);
+    EXPECT_EQ(aUtil::GetDstShift(localTime(2026, 6, 15)), 0);
 }
 
 TEST(DateTable, StartsTheWeekAsTheRegionDoes) {

@@ -1,3 +1,4 @@
+#include "CONST/Icons.h"
 #include "MyClass/Shell/App.h"
 #include "MyClass/Storage/R.h"
 #include "MyDataClass/D_ChunkIO.h"
@@ -24,7 +25,7 @@ protected:
 
     /// The cells that hold strokes after a new load.
     std::vector<int> inkedCells() {
-        loader.OpenAsync(ResourceId::InkDat);
+        loader.OpenAsync(CONST::RES::ink_dat);
         device.settle();
         std::vector<int> cells;
         for (int index = 0; index < GridCells; ++index) {
@@ -60,7 +61,7 @@ TEST_F(Resources, ASavedDayShowsAtOnceAndAnEmptiedOneLosesItsFile) {
 TEST_F(Resources, ALaterLoadReplacesEveryCellAndDropsTheEarlierOne) {
     ASSERT_TRUE(loader.SaveInkDay(0, drawing));
     ASSERT_TRUE(loader.SaveInkDay(41, drawing));
-    loader.OpenAsync(ResourceId::InkDat);
+    loader.OpenAsync(CONST::RES::ink_dat);
     month.NextMonth();
     EXPECT_THAT(inkedCells(), ElementsAre(13));
     EXPECT_THAT(answers, ElementsAre(true));
@@ -114,14 +115,14 @@ TEST_F(Resources, ADayThatCouldNotBeWrittenStaysUntilItCan) {
 
 TEST_F(Resources, LoadsTheLabelSheetOfThePresentScaleBesideTheInk) {
     App::Scale = "128";
-    loader.LoadAsync(ResourceId::LabelPng);
+    loader.LoadAsync(CONST::RES::label_png);
     inkedCells();
     EXPECT_EQ(
         loader.BitmapSheet().image(),
         BitmapData::decodePng(Files::read(Files::applicationPath("Images/128/label.png")).bytes).image());
 
     App::Scale = "100";
-    loader.LoadAsync(ResourceId::LabelPng);
+    loader.LoadAsync(CONST::RES::label_png);
     device.settle();
     EXPECT_FALSE(loader.BitmapSheet());
     EXPECT_THAT(answers, ElementsAre(true, true, false));
@@ -135,7 +136,7 @@ TEST_F(Resources, DayPicturesAreNamedAfterScaleAndDay) {
     ASSERT_TRUE(MyIO::PNG::Export(BitmapData(2, 2, 0xFF0000FF), 0));
 
     ASSERT_TRUE(Files::write(device.storagePath(name), Files::read(device.desktopPath(name)).bytes));
-    loader.LoadAsync(ResourceId::InkPng);
+    loader.LoadAsync(CONST::RES::ink_png);
     device.settle();
     EXPECT_THAT(answers, ElementsAre(true));
     EXPECT_EQ(loader.BitmapDataList()[0].pixel(1, 1), 0xFF0000FFU);
