@@ -42,7 +42,8 @@ void A_CanvasInteraction::onPress(const PointerEvent& press) {
 
 void A_CanvasInteraction::onMove(const PointerEvent& move) {
     const QPointF point = container_.globalToLocal(move.stage);
-    layer_->AddDataMove(point.x(), point.y());
+    // The save file wraps -1 to 4095, which would come back as a line across the whole pad.
+    layer_->AddDataMove(std::max(point.x(), 0.0), std::max(point.y(), 0.0));
 }
 
 void A_CanvasInteraction::onRelease(const PointerEvent& release) {

@@ -242,6 +242,16 @@ TEST_F(InkPad, KeysWaitForAStrokeWhichAResizeOrLeavingThePadEnds) {
     EXPECT_EQ(allStrokes()[1].at(0).points.back().x, 490);
 }
 
+TEST_F(InkPad, StrokesThatLeaveByTheLeftOrTopEdgeSurviveTheSaveFile) {
+    drag(PadOrigin + QPointF(50, 200), PadOrigin + QPointF(-10, 200), 3);
+    drag(PadOrigin + QPointF(200, 50), PadOrigin + QPointF(200, -10), 3);
+    const auto drawn = allStrokes();
+    ASSERT_EQ(drawn[0].size(), 2U);
+    key('S');
+    key('L');
+    EXPECT_EQ(allStrokes(), drawn);
+}
+
 TEST_F(InkPad, ArrowBarsStepThroughTheLayersWithoutWrappingOrDrawing) {
     const std::pair<const char*, int> steps[] = {{"up", 0},    {"left", 0},  {"down", 7},  {"right", 8},
                                                  {"down", 15}, {"down", 15}, {"left", 14}, {"up", 7}};
