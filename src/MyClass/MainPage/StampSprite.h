@@ -22,6 +22,11 @@ public:
     void PickUp(const Platform::BitmapData& picture, QPointF pictureOnPage);
     const Platform::Bitmap& BitmapBase() const { return carried_; }
 
+protected:
+    Platform::Bitmap& carried() { return carried_; }
+    /// With the outline.
+    QSizeF size() const { return size_; }
+
 private:
     void drawArc(QPointF centre, double radius, double from, double sweep);
 
