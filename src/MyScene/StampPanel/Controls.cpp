@@ -67,7 +67,8 @@ C_Menu2::C_Menu2(MyInterface::IHub& hub) : tiles_(1, 1, ArrowCount, 1, Bar::Icon
 void C_Menu2::Resize() {
     const int s = App::CellSize();
     const bool landscape = App::IsLandscape();
-    const int room = landscape ? stage().stageHeight() - MyClass::Layout::GetLogoSize() : stage().stageWidth();
+    const int room =
+        landscape ? stage().stageHeight() - MyClass::Layout::GetLogoSize() : stage().stageWidth();
     const QSizeF size = stripOf(room - TileLength * s);
     graphics().clear();
     graphics().beginBitmapFill(TILE::pinkChecks());

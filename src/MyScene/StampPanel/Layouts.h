@@ -20,7 +20,8 @@ inline constexpr QLatin1String Logo{"LOGO"};
 /// Places the parts for the present orientation. The origin is the calendar window's columns and rows.
 class L : public MyInterface::ILayout {
 public:
-    void Set(const QString& name, const MyInterface::LayoutPart& part, std::optional<QPointF> origin) override;
+    void Set(const QString& name, const MyInterface::LayoutPart& part,
+             std::optional<QPointF> origin) override;
 };
 
 } // namespace MyScene::StampPanel

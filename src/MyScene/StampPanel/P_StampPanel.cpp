@@ -11,9 +11,10 @@ namespace MyScene::StampPanel {
 class P_StampPanel::Visit : public Platform::Object {
 public:
     explicit Visit(const StampKind& kind)
-        : model_(kind), view_(model_, hub_), pause_({.key = [this](Platform::KeyEvent& key) { key_.Exec(key); },
-                                                     .layOut = [this] { layOut(); },
-                                                     .begun = [this] { logic_.CancelDrag(); }}) {
+        : model_(kind), view_(model_, hub_),
+          pause_({.key = [this](Platform::KeyEvent& key) { key_.Exec(key); },
+                  .layOut = [this] { layOut(); },
+                  .begun = [this] { logic_.CancelDrag(); }}) {
         logic_.Attach(view_);
         view_.cursor.SetCalendarPosition();
         EVENT::CommandStack::GetInstance().Clear();

@@ -31,8 +31,10 @@ BitmapData makeTile(double s, bool pinned) {
 } // namespace
 
 StampBoard::StampBoard(Model& model, MyInterface::IHub& hub, bool isFav)
-    : model_(model), hub_(hub), isFav_(isFav), look_(isFav ? model.kind().row : model.kind().grid),
-      cells_{{}, Columns, isFav ? 1 : MyRes::MaxStamps / Columns} {
+    : model_(model), hub_(hub), isFav_(isFav),
+      look_(isFav ? model.kind().row : model.kind().grid), cells_{{},
+                                                                  Columns,
+                                                                  isFav ? 1 : MyRes::MaxStamps / Columns} {
     StampBoard::Resize();
     RegisterEvents();
 }

@@ -107,7 +107,8 @@ void View::layOut() {
         {Part::Logo, &logo}};
     for (const auto& [key, part] : parts)
         L().Set(key, part, QPointF(window.NumColShown(), window.NumRowShown()));
-    dropZone.Resize({grid.position(), QSizeF(grid.W(), grid.H())}, {favourites.position(), favourites.size()});
+    dropZone.Resize({grid.position(), QSizeF(grid.W(), grid.H())},
+                    {favourites.position(), favourites.size()});
 }
 
 } // namespace MyScene::StampPanel

@@ -31,8 +31,10 @@ B_Btn::B_Btn(const QString& label, MyInterface::IHub& hub, const ButtonOptions& 
 void B_Btn::Resize() {
     const double s = App::CellSize();
     size_ = QSizeF(options_.w, options_.h) * s;
-    label_.setStyle(
-        {.family = "_typewriter", .size = options_.fontSize * s / 72, .color = options_.fontColor, .bold = true});
+    label_.setStyle({.family = "_typewriter",
+                     .size = options_.fontSize * s / 72,
+                     .color = options_.fontColor,
+                     .bold = true});
     draw(1);
 }
 
@@ -74,7 +76,8 @@ void B_StampBtn::SetState(bool on) {
         return;
     drawState();
     if (on)
-        jitter_.startRepeating(JitterMilliseconds, [this] { drawDisc(DiscPink, 0xFCE4EC, Platform::random()); });
+        jitter_.startRepeating(JitterMilliseconds,
+                               [this] { drawDisc(DiscPink, 0xFCE4EC, Platform::random()); });
     else
         jitter_.stop();
 }

@@ -66,7 +66,8 @@ void C_ColorMenu::FocusAt(int index) {
         return;
     sinking_.finish();
     if (former)
-        sinking_.start({former->y(), 0, MoveSeconds, Easing::StrongOut}, [former](double y) { former->setY(y); });
+        sinking_.start({former->y(), 0, MoveSeconds, Easing::StrongOut},
+                       [former](double y) { former->setY(y); });
     rising_.start({0, -App::CellSize() / 5.0, MoveSeconds, Easing::StrongOut},
                   [swatch](double y) { swatch->setY(y); });
 }

@@ -29,7 +29,8 @@ void fill(Shape& shape, const QRectF& area) {
 
 C_InputPanel::C_InputPanel(Model& model, MyInterface::IHub& hub, const Shared::CalendarWindow& window)
     : model_(model), window_(window), preview_(model, hub),
-      closeBtn_(Button::Close, hub, {.w = 5, .fontSize = 32}), clearBtn_(Button::Clear, hub, {.fontSize = 32}) {
+      closeBtn_(Button::Close, hub, {.w = 5, .fontSize = 32}),
+      clearBtn_(Button::Clear, hub, {.fontSize = 32}) {
     for (DisplayObject* part : std::initializer_list<DisplayObject*>{&shadow_, &background_, &box_, &field_,
                                                                      &preview_, &closeBtn_, &clearBtn_})
         addChild(*part);

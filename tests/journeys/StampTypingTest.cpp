@@ -1,0 +1,188 @@
+#include "Platform/Text/Clusters.h"
+#include "StampApp.h"
+
+using namespace Platform;
+using namespace Testing;
+using MyRes::StampList;
+using MyScene::StampPanel::C_ColorMenu;
+using Rows = std::vector<QStringList>;
+
+namespace {
+
+const QDate Today(2026, 3, 18);
+
+class StampTyping : public testing::Test {
+protected:
+    void startTyping(int scene, const QStringList& stamps, const QString& text) {
+        app.enterWith(scene, stamps);
+        app.openPanel();
+        ASSERT_TRUE(app.type(text));
+    }
+    static QPointF swatch(int index) {
+        const C_ColorMenu& strip = *findShown<C_ColorMenu>();
+        return strip.localToGlobal({(index + 0.5) * strip.stripWidth() / 11, 48});
+    }
+    static QStringList numbered(int count) {
+        QStringList stamps;
+        for (int index = 0; index < count; ++index)
+            stamps << "1No" + QString::number(index);
+        return stamps;
+    }
+    static QStringList labels() { return StampApp::saved(StampList::Text); }
+
+    StampApp app;
+};
+
+TEST_F(StampTyping, ClosingAddsTheTextInTheColourWhereTheTouchEnded) {
+    startTyping(StampApp::Text, {"1A"}, "1,2 Gymm");
+    app.key(KeyCode::Backspace);
+    app.drag(swatch(2), swatch(10));
+    app.closePanel();
+    EXPECT_FALSE(app.view().inputPanel.isVisible());
+    app.undo();
+    EXPECT_EQ(labels(), QStringList{"1A"});
+    app.redo();
+
+    // The colour stays, the text does not, and the same stamp is not added twice in a row.
+    app.openPanel();
+    app.type("1,2 Gym");
+    app.closePanel();
+    app.restart();
+    EXPECT_EQ(app.storedSetting("textLabelIndex_list"), "2,8,");
+    EXPECT_EQ(app.storedSetting("textLabelValue_list"), "1Aa1,2 Gym");
+}
+
+TEST_F(StampTyping, BackDropsTheTextAndOnlyTheNextOneLeaves) {
+    startTyping(StampApp::Text, {}, "Gone");
+    app.key(KeyCode::Back);
+    app.advance(200);
+    app.key(KeyCode::Back);
+    app.advance(StampApp::Slide);
+    EXPECT_EQ(app.field().text(), "");
+    EXPECT_EQ(app.scene(), "Text");
+    app.key(KeyCode::Back);
+    EXPECT_EQ(app.scene(), "Main");
+    EXPECT_EQ(labels(), QStringList());
+}
+
+TEST_F(StampTyping, ClearingIsUndoable) {
+    startTyping(StampApp::Emoji, {}, "🎂");
+    app.tapButton("✖");
+    EXPECT_EQ(app.field().text(), "");
+    app.press(app.preview());
+    EXPECT_FALSE(app.view().holder.isShown());
+    app.letGo();
+    app.undo();
+    EXPECT_EQ(app.field().text(), "🎂");
+    app.closePanel();
+    EXPECT_EQ(app.saved(StampList::Emoji), QStringList{"0🎂"});
+}
+
+TEST_F(StampTyping, TextThatIsTooWideOrTooLongLosesWholeCharacters) {
+    startTyping(StampApp::Emoji, {}, "😄");
+    for (const QString character : {"😄", "👍🏽", "🇯🇵", "👨‍👩‍👧", "W"}) {
+        app.tapButton("✖");
+        app.field().assignFocus();
+        app.type(character.repeated(12));
+        const QString kept = app.field().text();
+        EXPECT_THAT(clusters(kept), testing::Each(character));
+        EXPECT_THAT(clusters(kept).size(), testing::AllOf(testing::Ge(1), testing::Le(4)));
+        EXPECT_LE(kept.size(), 14);
+    }
+}
+
+TEST_F(StampTyping, ADroppedTypedStampJoinsTheListOnceAndForGood) {
+    startTyping(StampApp::Text, {}, "Trip");
+    app.drop(app.preview(), app.slot(0));
+    app.drop(app.preview(), app.trash());
+    EXPECT_FALSE(app.canUndo());
+
+    app.place(app.preview(), app.dayCentre(Today));
+    app.place(app.preview(), app.dayCentre(Today.addDays(1)));
+    EXPECT_EQ(app.items("Text, Zindex"), (Rows{{"Trip", "1"}, {"Trip", "3"}}));
+    app.undo();
+    app.undo();
+    EXPECT_EQ(app.items(), Rows{});
+    EXPECT_EQ(labels(), QStringList{"0Trip"});
+}
+
+TEST_F(StampTyping, TheFieldMakesWayForThePopUpAndTheMemoEditor) {
+    startTyping(StampApp::Text, {}, "Trip");
+    app.drop(app.preview(), app.dayCentre(Today));
+    EXPECT_FALSE(app.field().isShown());
+    EXPECT_FALSE(app.type("x"));
+    app.tapPopup("+ MEMO");
+    app.type("Passport");
+    app.tapHeader(0);
+    app.advance(600);
+    EXPECT_EQ(app.items("Text, Memo"), (Rows{{"Trip", "Passport"}}));
+    app.type("s");
+    EXPECT_EQ(app.field().text(), "Trips");
+}
+
+TEST_F(StampTyping, AHeldStampKeepsItsTextWhenThePanelClosesUnderIt) {
+    startTyping(StampApp::Text, {}, "Trip");
+    app.carry(app.preview(), app.dayCentre(Today));
+    app.key(KeyCode::Back);
+    app.advance(StampApp::Slide);
+    app.letGo();
+    EXPECT_EQ(app.items("Text"), Rows{{"Trip"}});
+}
+
+TEST_F(StampTyping, TheLastSlideAskedForWins) {
+    app.key(StampApp::Emoji);
+    app.tap(app.view().addBtn);
+    app.advance(100);
+    app.key(KeyCode::Back);
+    app.advance(1000);
+    EXPECT_FALSE(app.view().inputPanel.isVisible());
+    EXPECT_FALSE(app.type("x"));
+
+    // In landscape the add button stays free.
+    app.resize({1280, 720});
+    app.advance(300);
+    app.openPanel();
+    app.key(KeyCode::Back);
+    app.openPanel();
+    EXPECT_EQ(app.view().inputPanel.y(), 0);
+    EXPECT_TRUE(app.type("x"));
+}
+
+TEST_F(StampTyping, AResizeKeepsTheTextAndLeavingStopsEverything) {
+    startTyping(StampApp::Text, {}, "Trip");
+    app.tap(swatch(5));
+    app.resize({1920, 1080});
+    app.advance(300);
+    app.type("s");
+    app.place(app.preview(), app.dayCentre(Today));
+    EXPECT_EQ(app.items("Value, Text"), (Rows{{"5", "Trips"}}));
+
+    app.tapCell(app.view().footer.grid(), 2, 4);
+    ASSERT_EQ(app.scene(), "Emoji");
+    EXPECT_FALSE(app.type("x"));
+    EXPECT_TRUE(app.isIdle());
+}
+
+TEST_F(StampTyping, AfterAFullListRefusedAnUndoNoOtherStampIsRemoved) {
+    startTyping(StampApp::Text, numbered(34), "Added");
+    app.closePanel();
+    app.drop(app.stamp(3), app.trash());
+    app.openPanel();
+    app.type("Dropped");
+    app.place(app.preview(), app.dayCentre(Today));
+    app.closePanel();
+    const QStringList full = labels();
+    ASSERT_EQ(full.size(), 35);
+
+    app.undo();
+    app.undo();
+    EXPECT_EQ(labels(), full);
+    app.redo();
+    EXPECT_EQ(labels(), full);
+
+    app.undo();
+    app.undo();
+    EXPECT_EQ(labels(), full.mid(0, 33) << "0Dropped");
+}
+
+} // namespace
