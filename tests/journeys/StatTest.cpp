@@ -317,6 +317,11 @@ TEST_F(Stat, TurningAndResizingKeepTheChartAndEveryControlsState) {
         EXPECT_EQ(labelSwitch(2).x() == 0, App::IsLandscape());
         EXPECT_EQ(entry(3).y() == 0, App::IsLandscape());
         EXPECT_EQ(marked(), QList{2});
+        EXPECT_TRUE(findShown<C_Logo>());
         EXPECT_TRUE(app.isIdle());
     }
+
+    app.resize({480, 740});
+    choosePeriod(app, 8);
+    EXPECT_EQ(marked(), QList{8}) << "the logo band must not cover the picker";
 }

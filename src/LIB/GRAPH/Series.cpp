@@ -6,6 +6,41 @@ namespace LIB::GRAPH {
 
 namespace {
 constexpr double DotRadius = 5;
+/// Dots on the plot's edges reach beyond it.
+constexpr int Margin = 10;
+} // namespace
+
+PlotCanvas::PlotCanvas() {
+    lines_.setPosition(-Margin, -Margin);
+    addChild(lines_);
+}
+
+void PlotCanvas::Wipe(QSizeF size) {
+    graphics().clear();
+    graphics().beginFill(0xFFFFFF);
+    graphics().drawRect({{}, size});
+    graphics().endFill();
+
+    const QSize pixels = size.toSize() + QSize(2 * Margin, 2 * Margin);
+    if (lines_.bitmapData().rect().size() == pixels)
+        lines_.bitmapData().clear();
+    else
+        lines_.setBitmapData(BitmapData(pixels.width(), pixels.height()));
+}
+
+void PlotCanvas::DrawWithDots(std::span<const QPointF> points, Rgb color, double thickness) {
+    std::vector<FineLine> parts{{.width = thickness, .color = color}};
+    for (const QPointF point : points) {
+        const QPointF pixel = point - lines_.position();
+        parts.front().points.append(pixel);
+        // The line also runs around each dot.
+        parts.push_back({QPolygonF({pixel}), 2 * DotRadius + thickness, color});
+    }
+    lines_.bitmapData().drawFineLines(parts, lines_.bitmapData().rect());
+}
+
+void PlotCanvas::Draw(const Shape& drawing) {
+    lines_.bitmapData().draw(drawing, QTransform::fromTranslate(Margin, Margin));
 }
 
 void PolylineForMotion::SetStrokeColor(Rgb color) {
@@ -26,26 +61,20 @@ void PolylineForMotion::SetStrokeDashArray(Dashes dashes) {
 void PolylineForMotion::Draw() {
     if (PointsX.empty() || PointsX.size() != PointsY.size())
         return;
-    if (strokes_.empty())
-        strokes_ = makeStrokeCycle(color_, thickness_);
     std::vector<QPointF> points;
     points.reserve(PointsX.size());
     for (std::size_t i = 0; i < PointsX.size(); ++i)
         points.emplace_back(PointsX[i], PointsY[i]);
 
-    Graphics& graphics = canvas_->graphics();
-    if (dashes_) {
-        GraphicUtils::drawDashedPolyLine(graphics, strokes_, dashes_->DataList, points);
+    if (!dashes_) {
+        canvas_->DrawWithDots(points, color_, thickness_);
         return;
     }
-    GraphicUtils::drawPolyLine(graphics, strokes_, points);
-    // A dot has the line for its outline. One larger disc looks the same, for a fraction of the work.
-    graphics.noLine();
-    for (const QPointF point : points) {
-        graphics.beginFill(color_);
-        graphics.drawCircle(point.x(), point.y(), DotRadius + thickness_ / 2);
-        graphics.endFill();
-    }
+    if (strokes_.empty())
+        strokes_ = makeStrokeCycle(color_, thickness_);
+    Shape dashed;
+    GraphicUtils::drawDashedPolyLine(dashed.graphics(), strokes_, dashes_->DataList, points);
+    canvas_->Draw(dashed);
 }
 
 void DataSeriesForMotion::AddLinePattern() {

@@ -2,20 +2,37 @@
 
 #include "LIB/GRAPH/ChartStyle.h"
 #include "LIB/GRAPH/Shapes.h"
+#include "Platform/Display/Bitmap.h"
 
 namespace LIB::GRAPH {
 
 using Values = std::vector<double>;
 
+/// The white plot that all series draw into. It keeps pixels, because six jagged vector lines would take
+/// longer than a frame to paint.
+class PlotCanvas : public Platform::Sprite {
+public:
+    PlotCanvas();
+
+    /// Blank, and of that size.
+    void Wipe(QSizeF size);
+    /// A solid line with a dot on each point.
+    void DrawWithDots(std::span<const QPointF> points, Platform::Rgb color, double thickness);
+    void Draw(const Platform::Shape& drawing);
+
+private:
+    Platform::Bitmap lines_;
+};
+
 /// A line through points, drawn into a canvas that it shares: solid with a dot on each point, or dashed.
 class PolylineForMotion {
 public:
-    explicit PolylineForMotion(Platform::Sprite& canvas) : canvas_(&canvas) {}
+    explicit PolylineForMotion(PlotCanvas& canvas) : canvas_(&canvas) {}
 
     /// Nothing when `PointsX` and `PointsY` are empty or differ in length.
     void Draw();
 
-    Platform::Sprite& Canvas() const { return *canvas_; }
+    PlotCanvas& Canvas() const { return *canvas_; }
     Platform::Rgb StrokeColor() const { return color_; }
     void SetStrokeColor(Platform::Rgb color);
     double StrokeThickness() const { return thickness_; }
@@ -31,7 +48,7 @@ public:
     Values PointsYTarget;
 
 private:
-    Platform::Sprite* canvas_;
+    PlotCanvas* canvas_;
     Platform::Rgb color_ = 0;
     double thickness_ = 1;
     Dashes dashes_;
@@ -41,7 +58,7 @@ private:
 
 class DataSeriesForMotion {
 public:
-    explicit DataSeriesForMotion(Platform::Sprite& canvas) : LineSeries(canvas) {}
+    explicit DataSeriesForMotion(PlotCanvas& canvas) : LineSeries(canvas) {}
 
     /// Gives the polyline this series' colour, thickness and pattern.
     void AddLinePattern();

@@ -9,16 +9,7 @@ using MyClass::App;
 namespace LIB::GRAPH {
 
 namespace {
-
 constexpr QSizeF PlotCells(5.75, 4.25);
-
-void paintOver(Graphics& graphics, QSizeF size, Rgb color, double alpha) {
-    graphics.clear();
-    graphics.beginFill(color, alpha);
-    graphics.drawRect({{}, size});
-    graphics.endFill();
-}
-
 } // namespace
 
 W_LineChartWithMotion::W_LineChartWithMotion(Sprite& panel)
@@ -66,7 +57,7 @@ bool W_LineChartWithMotion::UpdateLines(const std::vector<bool>& shown) {
 
 void W_LineChartWithMotion::Resize() {
     cell_ = App::CellSize();
-    for (Sprite* canvas : {&canvas_, &canvasPlot_, &style_.TextCanvas()})
+    for (Sprite* canvas : std::array<Sprite*, 3>{&canvas_, &canvasPlot_, &style_.TextCanvas()})
         canvas->setPosition(cell_, cell_);
     style_.ChartWidth = PlotCells.width() * cell_;
     style_.ChartHeight = PlotCells.height() * cell_;
@@ -80,7 +71,7 @@ void W_LineChartWithMotion::Resize() {
 }
 
 Sprite& W_LineChartWithMotion::placeCanvases(Sprite& panel) {
-    for (Sprite* canvas : {&canvas_, &canvasPlot_}) {
+    for (Sprite* canvas : std::array<Sprite*, 2>{&canvas_, &canvasPlot_}) {
         canvas->setPosition(cell_, cell_);
         panel.addChild(*canvas);
     }
@@ -89,8 +80,12 @@ Sprite& W_LineChartWithMotion::placeCanvases(Sprite& panel) {
 }
 
 void W_LineChartWithMotion::paintCanvases() {
-    paintOver(canvas_.graphics(), PlotCells * cell_, 0xB2EBF2, 0.8);
-    paintOver(canvasPlot_.graphics(), PlotCells * cell_, 0xFFFFFF, 1);
+    Graphics& tint = canvas_.graphics();
+    tint.clear();
+    tint.beginFill(0xB2EBF2, 0.8);
+    tint.drawRect({{}, PlotCells * cell_});
+    tint.endFill();
+    canvasPlot_.Wipe(PlotCells * cell_);
 }
 
 } // namespace LIB::GRAPH

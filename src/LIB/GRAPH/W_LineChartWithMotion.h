@@ -38,7 +38,7 @@ private:
 
     int cell_;
     Platform::Sprite canvas_;
-    Platform::Sprite canvasPlot_;
+    PlotCanvas canvasPlot_;
     ChartStyleGridlines style_;
     DataCollectionForMotion collection_;
     QStringList labels_;

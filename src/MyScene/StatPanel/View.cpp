@@ -87,6 +87,9 @@ void View::Resize() {
     selector_.Resize();
     period_.Resize();
     App::mainPage->Logo().Resize();
+    // On too low a stage this hides the band, which would cover the selector and the picker.
+    App::mainPage->ShowAdAndLogo();
+    addChild(App::mainPage->Logo());
     layOut();
 }
 

@@ -140,6 +140,27 @@ TEST_F(Chart, IgnoresTooManyListsAndKeepsTheSeriesBeyondTooFew) {
     EXPECT_EQ(shownValue(5), 90);
 }
 
+TEST(Series, ASolidLineHasDotsAndADashedOneHasGaps) {
+    const TestDevice device;
+    const auto pixelsOf = [](LinePatternEnum pattern) {
+        PlotCanvas canvas;
+        canvas.Wipe({40, 20});
+        DataSeriesForMotion series(canvas);
+        series.LinePattern = pattern;
+        series.LineSeries.PointsX = {0, 35};
+        series.LineSeries.PointsY = {10.5, 10.5};
+        series.AddLinePattern();
+        series.Draw();
+        BitmapData picture(40, 20);
+        picture.draw(canvas);
+        const auto isDark = [&](int x, int y) { return qRed(picture.pixel(x, y)) < 128; };
+        return std::array{isDark(15, 10), isDark(19, 10), isDark(35, 14)};
+    };
+    EXPECT_EQ(pixelsOf(LinePatternEnum::Solid), (std::array{true, true, true}));
+    EXPECT_EQ(pixelsOf(LinePatternEnum::Dash), (std::array{true, false, false}));
+    EXPECT_EQ(pixelsOf(LinePatternEnum::None), (std::array{false, false, false}));
+}
+
 TEST_F(Chart, LabelsEveryTickAndDrawsGridlinesBetweenTheEdges) {
     chart.SetLabels({"31", "1\n1\n2018"});
     chart.Redraw();
