@@ -92,6 +92,19 @@ TEST_F(StartUp, EveryTripToTheBackgroundSavesEvenWhenThePictureFails) {
     }
 }
 
+TEST_F(StartUp, TheBannerHidesInTheBackgroundAndItsFailureStopsNothing) {
+    start();
+    ASSERT_TRUE(ads->calls.first().startsWith("ads setup"));
+    EXPECT_EQ(ads->calls.last(), "ads showBanner");
+
+    ads->calls.clear();
+    ads->answer.reset();
+    device.toBackground();
+    EXPECT_TRUE(Files::exists(screenShotPath()));
+    device.toForeground();
+    EXPECT_EQ(ads->calls, (QStringList{"ads hideBanner", "ads showBanner"}));
+}
+
 TEST(LoadingBar, FillsUpToItsValueUntilItIsResized) {
     Testing::TestDevice device;
     C_LoadingBar bar;
