@@ -207,6 +207,34 @@ TEST_F(DeleteScene, ASelectionFollowsItsItemToAnotherCellSize) {
     EXPECT_FALSE(isSelecting());
 }
 
+TEST_F(DeleteScene, BackReturnsToTheStampSceneThatOpenedIt) {
+    for (const auto& [key, scene] : {std::pair{'E', SCENE::EMOJI}, std::pair{'T', SCENE::TEXT}}) {
+        add(Day, 2);
+        app.key(key);
+        app.tapHeader(5);
+        ASSERT_EQ(TestApp::scene(), SCENE::DELETE);
+        pointAt(Day);
+        tapTrash();
+        EXPECT_EQ(app.items(), Rows{});
+        app.tapHeader(0);
+        EXPECT_EQ(TestApp::scene(), scene);
+        EXPECT_FALSE(TestApp::canUndo());
+        app.tapHeader(0);
+    }
+}
+
+TEST_F(DeleteScene, ItMakesUpForAResizeThatTheSceneBeforeHadPutOff) {
+    add(Day, 2);
+    app.key('T');
+    app.resize({1280, 720});
+    app.resize({960, 540});
+    app.run([] { MyClass::X_ChangeScene({SCENE::DELETE, SCENE::TEXT}).Execute(); });
+    EXPECT_EQ(App::CellSize(), 72);
+    EXPECT_FALSE(App::InkBmp->isVisible());
+    pointAt(Day);
+    EXPECT_TRUE(isSelecting());
+}
+
 TEST_F(DeleteScene, AFlickGlidesWithinTheMonthUntilTheSceneIsLeft) {
     open();
     const QPointF finger = TestApp::dayCentre({2026, 3, 16});

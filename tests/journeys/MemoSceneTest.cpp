@@ -154,6 +154,16 @@ TEST_F(MemoScene, EveryStageKeepsTheDayAndTapsTheDayThatItShows) {
     EXPECT_EQ(selected(), march(3));
 }
 
+TEST_F(MemoScene, ItMakesUpForAResizeThatTheSceneBeforeHadPutOff) {
+    app.key('T');
+    app.resize({1280, 720});
+    app.resize({540, 960});
+    app.run([] { MyClass::X_ChangeScene({SCENE::MEMO, SCENE::TEXT}).Execute(); });
+    EXPECT_EQ(App::plots->GetScale(), "072");
+    app.tapDay(march(20));
+    EXPECT_EQ(selected(), march(20));
+}
+
 TEST_F(MemoScene, AnEditIsStoredOnClosingAndCanBeUndone) {
     add(march(10));
     add(march(11), "Old");
