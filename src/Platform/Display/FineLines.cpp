@@ -1,20 +1,13 @@
 #include "Platform/Display/BitmapData.h"
 
+#include "Platform/Display/Pixels.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace Platform {
 
 namespace {
-
-/// Rounds all four channels of a premultiplied pixel at once.
-QRgb scaled(QRgb pixel, unsigned factor) {
-    const auto twoChannels = [factor](QRgb channels) {
-        const QRgb product = (channels & 0xFF00FFU) * factor + 0x800080U;
-        return (product + (product >> 8 & 0xFF00FFU)) >> 8 & 0xFF00FFU;
-    };
-    return twoChannels(pixel) | twoChannels(pixel >> 8) << 8;
-}
 
 /// How much of each pixel one line covers, told by the distance of the pixel's centre from the line.
 class Coverage {
@@ -39,7 +32,7 @@ public:
         for (const QPoint at : touched_) {
             const unsigned alpha = std::exchange(valueAt(at.x(), at.y()), 0);
             QRgb& pixel = pixels[at.y() * stride + at.x()];
-            pixel = scaled(solid, alpha) + scaled(pixel, 255 - alpha);
+            pixel = scaledPixel(solid, alpha) + scaledPixel(pixel, 255 - alpha);
         }
         touched_.clear();
     }

@@ -1,5 +1,6 @@
 #include "Platform/Display/Graphics.h"
 
+#include "Platform/Display/DenseFill.h"
 #include "Platform/Display/DisplayObject.h"
 
 #include <QPainter>
@@ -18,6 +19,10 @@ QRectF grown(const QRectF& rect, double by) {
 
 bool overlap(const QRectF& a, const QRectF& b) {
     return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+bool isDense(const QPainterPath& path) {
+    return path.fillRule() == Qt::WindingFill && path.elementCount() > 200;
 }
 
 QBrush brushOf(const Gradient& gradient) {
@@ -320,7 +325,10 @@ void Graphics::paint(QPainter& painter, const QRectF& visible) const {
         if (!group.area.isEmpty() &&
             (group.fill.style() != Qt::SolidPattern || group.fill.color().alpha() > 0)) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform, group.smooth);
-            painter.fillPath(group.area, group.fill);
+            if (isDense(group.area) && !group.smooth)
+                fillDense(painter, group.area, group.fill, visible);
+            else
+                painter.fillPath(group.area, group.fill);
         }
         for (const Line& line : group.lines) {
             QPen pen = line.pen;
