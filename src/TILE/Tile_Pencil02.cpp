@@ -41,11 +41,10 @@ Shades shadesOf(Rgb color) {
             copies[3].value32()};
 }
 
-const BitmapData& grain(BitmapData& cached, int side, double probability, const Shades& shades) {
+void scatterOnce(BitmapData& cached, int side, double probability, const Shades& shades) {
     if (!cached)
         cached =
             scatter(side, probability, 0x00FFFFFF, [&shades] { return shades.at(Xor() % shades.size()); });
-    return cached;
 }
 
 const BitmapData& cloud(BitmapData& cached) {
@@ -61,20 +60,36 @@ const BitmapData& cloud(BitmapData& cached) {
     return cached;
 }
 
-// Multiplies the colours and leaves the alpha alone. The painter's multiply blend would also lay the cloud's
-// own near-white into every pixel that is not opaque.
-BitmapData dimmed(const BitmapData& tile, const BitmapData& cloud) {
-    QImage image = tile.image();
+const QRgb* rowOf(const BitmapData& bitmap, int y) {
+    return reinterpret_cast<const QRgb*>(bitmap.image().constScanLine(y));
+}
+
+// The darker of the two grains, its colours multiplied by the cloud's and its alpha left alone. A painter's
+// multiply blend would also lay the cloud's own near-white into every pixel that is not opaque.
+QRgb mixed(QRgb coarse, QRgb fine, QRgb tint) {
+    const auto coarseAlpha = coarse >> 24;
+    const auto fineAlpha = fine >> 24;
+    const auto channel = [=](int shift) {
+        const auto under = coarse >> shift & 255;
+        const auto over = fine >> shift & 255;
+        const auto darker = 255 * (under + over) - std::max(under * fineAlpha, over * coarseAlpha);
+        return darker * ((tint >> shift & 255) + 255 - (tint >> 24)) / (255 * 255) << shift;
+    };
+    const auto alpha = coarseAlpha + fineAlpha - coarseAlpha * fineAlpha / 255;
+    return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+// Every stroke of a day needs a tile when the day is opened, so the three layers are joined in one pass. The
+// coarse grain counts double.
+BitmapData joined(const BitmapData& coarse, const BitmapData& fine, const BitmapData& cloud) {
+    QImage image(Side, Side, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < Side; ++y) {
         auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const auto* tints = reinterpret_cast<const QRgb*>(cloud.image().constScanLine(y));
-        for (int x = 0; x < Side; ++x) {
-            const int clear = 255 - qAlpha(tints[x]);
-            const auto dim = [&](int (*channel)(QRgb)) {
-                return (channel(pixels[x]) * (channel(tints[x]) + clear) + 127) / 255;
-            };
-            pixels[x] = qRgba(dim(qRed), dim(qGreen), dim(qBlue), qAlpha(pixels[x]));
-        }
+        const QRgb* coarseRow = rowOf(coarse, y / 2);
+        const QRgb* fineRow = rowOf(fine, y);
+        const QRgb* tints = rowOf(cloud, y);
+        for (int x = 0; x < Side; ++x)
+            pixels[x] = mixed(coarseRow[x / 2], fineRow[x], tints[x]);
     }
     return BitmapData(image);
 }
@@ -85,11 +100,10 @@ BitmapData makeTile(double percent, Rgb color) {
     const Shades shades = shadesOf(color);
     const double probability = probabilityOf(percent);
 
-    BitmapData tile(Side, Side);
-    tile.draw(grain(coarse, Side / 2, probability, shades), scaleThenMove(2, 2), {.smooth = false});
+    scatterOnce(coarse, Side / 2, probability, shades);
     BitmapData& fine = grains.fine[color].at(Xor() % VariantCount);
-    tile.draw(grain(fine, Side, 0.86 * probability, shades), {}, {.blend = Blend::Darken});
-    return dimmed(tile, cloud(grains.clouds.at(Xor() % VariantCount)));
+    scatterOnce(fine, Side, 0.86 * probability, shades);
+    return joined(coarse, fine, cloud(grains.clouds.at(Xor() % VariantCount)));
 }
 
 } // namespace

@@ -76,7 +76,11 @@ double lengthOf(QPointF vector) {
 /// Every figure winds clockwise, so that together they fill their union.
 class Outline {
 public:
-    Outline() { path_.setFillRule(Qt::WindingFill); }
+    explicit Outline(qsizetype circles) {
+        constexpr int ElementsPerCircleAndBand = 48;
+        path_.setFillRule(Qt::WindingFill);
+        path_.reserve(static_cast<int>(circles) * ElementsPerCircleAndBand);
+    }
 
     const QPainterPath& path() const { return path_; }
 
@@ -168,7 +172,7 @@ QPainterPath TaperLine3Radius::Convert(std::span<const MyDataClass::InkPoint> po
         return std::max(MinRadius, UTIL::MathUtil::Lerp(radiusOfPoint(point), radiusOfPoint(point + 1), t));
     };
 
-    Outline outline;
+    Outline outline(centres.size());
     Circle previous{centres.front(), radiusOfSample(0)};
     outline.addRoughCap(previous);
     for (qsizetype index = 1; index < centres.size(); ++index) {

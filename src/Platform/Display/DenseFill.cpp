@@ -66,8 +66,8 @@ public:
 private:
     void curveTo(QPointF first, QPointF second, QPointF end) {
         const QPointF start = pen_;
-        const double bend =
-            std::max((start - 2 * first + second).manhattanLength(), (first - 2 * second + end).manhattanLength());
+        const double bend = std::max((start - 2 * first + second).manhattanLength(),
+                                     (first - 2 * second + end).manhattanLength());
         const int steps = 1 + toInt(std::min(std::sqrt(0.75 * bend / Tolerance), MostCurveSteps));
         for (int step = 1; step < steps; ++step) {
             const double t = static_cast<double>(step) / steps;
@@ -173,8 +173,9 @@ void fillDense(QPainter& painter, const QPainterPath& path, const QBrush& fill, 
 
     const QRgb color = qPremultiply(fill.color().rgba());
     painter.resetTransform();
-    painter.drawImage(area.topLeft(), isUprightTexture ? textured(coverage, fill, matrix, area.size())
-                                                       : coverage.picture([color](int, int) { return color; }));
+    painter.drawImage(area.topLeft(), isUprightTexture
+                                          ? textured(coverage, fill, matrix, area.size())
+                                          : coverage.picture([color](int, int) { return color; }));
     painter.setTransform(toDevice);
 }
 

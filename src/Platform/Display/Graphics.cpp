@@ -208,8 +208,13 @@ void Graphics::addFigure(const QPainterPath& figure) {
     if (figure.isEmpty())
         return;
     closeFigure();
-    if (Group& current = group(); current.fill.style() != Qt::NoBrush)
-        current.area.addPath(figure);
+    if (Group& current = group(); current.fill.style() != Qt::NoBrush) {
+        // A lone figure is shared, not copied: an ink outline is large, and drawn again and again.
+        if (current.area.isEmpty() && current.area.fillRule() == figure.fillRule())
+            current.area = figure;
+        else
+            current.area.addPath(figure);
+    }
     if (QPainterPath* path = line())
         path->addPath(figure);
     position_ = figure.currentPosition();
@@ -291,8 +296,8 @@ void Graphics::drawPath(const QPainterPath& path, Winding winding) {
     const QRectF extent = path.controlPointRect();
     if (!allFinite({extent.x(), extent.y(), extent.width(), extent.height()}))
         return;
-    addFigure(path);
     group().area.setFillRule(winding == Winding::NonZero ? Qt::WindingFill : Qt::OddEvenFill);
+    addFigure(path);
 }
 
 bool Graphics::hitTest(QPointF point) const {

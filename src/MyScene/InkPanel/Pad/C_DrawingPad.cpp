@@ -41,7 +41,6 @@ C_DrawingPad::C_DrawingPad() {
     surfaces_.setMask(&mask_);
     addChild(surfaces_);
     addChild(mask_);
-    C_DrawingPad::Resize();
 }
 
 void C_DrawingPad::Resize() {

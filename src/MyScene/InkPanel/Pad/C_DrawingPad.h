@@ -22,6 +22,7 @@ public:
 /// the pointer's only target within its square.
 class C_DrawingPad : public UI::Basic::SpriteControl {
 public:
+    /// It shows nothing before the first `Resize`.
     C_DrawingPad();
 
     /// An empty, unmagnified pad for the present cell size.
