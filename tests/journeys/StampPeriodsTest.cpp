@@ -1,4 +1,6 @@
-#include "StampApp.h"
+#include "support/app/StampApp.h"
+
+#include <gmock/gmock.h>
 
 using namespace Testing;
 using Rows = std::vector<QStringList>;

@@ -1,4 +1,6 @@
-#include "StampApp.h"
+#include "support/app/StampApp.h"
+
+#include <gmock/gmock.h>
 
 using namespace Platform;
 using namespace Testing;
@@ -301,6 +303,23 @@ TEST(StampScene, TheFooterKeepsTheDayAndTheMainPageGetsItsCalendarBack) {
     app.key(KeyCode::Backspace);
     EXPECT_EQ(app.scene(), "Main");
     EXPECT_EQ(app.picture().copy(0, 96, 720, 1184), mainPage.copy(0, 96, 720, 1184));
+}
+
+TEST(StampScene, TheOtherInputScenesAndDeletionAreOneTapAway) {
+    StampApp app;
+    for (const auto& [cell, scene] : {std::pair(0, "Memo"), std::pair(1, "Ink")}) {
+        app.key(StampApp::Text);
+        app.key(KeyCode::Up);
+        app.tapCell(app.view().footer.grid(), cell, 4);
+        EXPECT_EQ(app.scene(), scene);
+        EXPECT_EQ(app.setting("input_mode"), QString(scene).toLower());
+        EXPECT_EQ(chosenDay(), Today.addDays(-7));
+        app.key(KeyCode::Back);
+    }
+    app.key(StampApp::Emoji);
+    app.tapHeader(5);
+    EXPECT_EQ(app.scene(), "Delete");
+    EXPECT_EQ(app.setting("input_mode"), "ink");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Platform/Text/Clusters.h"
-#include "StampApp.h"
+#include "support/app/StampApp.h"
+
+#include <gmock/gmock.h>
 
 using namespace Platform;
 using namespace Testing;

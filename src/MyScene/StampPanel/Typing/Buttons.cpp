@@ -12,11 +12,13 @@ namespace {
 
 constexpr int JitterMilliseconds = 170;
 constexpr Rgb DiscPink = 0xFF80C0;
+// Keeps a symbol in the label's colour, where it would otherwise be drawn as an emoji.
+constexpr QChar AsText(0xFE0E);
 
 } // namespace
 
 B_Btn::B_Btn(const QString& label, MyInterface::IHub& hub, const ButtonOptions& options)
-    : hub_(hub), options_(options), label_({}, label) {
+    : hub_(hub), options_(options), label_({}, label + AsText) {
     setName(label);
     addChild(label_);
     setFilters({DropShadowFilter{}});

@@ -119,7 +119,9 @@ QRectF C_InputPanel::area() const {
     const QSize size = stage().size();
     if (App::IsLandscape()) {
         const int left = s * (window_.NumColShown() + 2);
-        return QRect(left, 0, size.width() - left - MyClass::Layout::GetLogoSize(), size.height());
+        // At least the footer's width stays free, or its icons would be cut.
+        const int margin = std::max(MyClass::Layout::GetLogoSize(), s);
+        return QRect(left, 0, size.width() - left - margin, size.height());
     }
     const int top = s * (window_.NumRowShown() + 1) + Bar::shadowStrip(s);
     return QRect(0, top, size.width(), size.height() - top);

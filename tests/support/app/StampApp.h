@@ -5,8 +5,6 @@
 #include "MyScene/StampPanel/View.h"
 #include "support/app/TestApp.h"
 
-#include <gmock/gmock.h>
-
 namespace Testing {
 
 /// The app, with what a finger does in the emoji and text scenes.
