@@ -21,6 +21,7 @@ G_GridBmpFromShape::G_GridBmpFromShape(C_BmpTilesFromShape& tiles, C_GridSheet& 
     G_GridBmpFromShape::Resize();
 
     on(Events::PointerDown, this, &G_GridBmpFromShape::onPress);
+    on(Events::PointerUp, this, &G_GridBmpFromShape::onRelease);
     on(Events::Click, this, &G_GridBmpFromShape::onClick);
     on(Events::PointerMove, this, &G_GridBmpFromShape::onMove);
     on(Events::PointerLeave, this, &G_GridBmpFromShape::endHover);
@@ -73,14 +74,16 @@ void G_GridBmpFromShape::onPress(PointerEvent& event) {
         return;
     const int index = indexOf(event);
     pressed_ = GetStateAt(index) == CONST::STATE::ACTIVE ? -1 : index;
+    holdsPress_ = true;
     SetOnAt(index);
-    on(Events::PointerUp, this, &G_GridBmpFromShape::onRelease);
     stage().on(Events::PointerUp, this, &G_GridBmpFromShape::endPress);
     stage().on(Events::PointerCancel, this, &G_GridBmpFromShape::endPress);
 }
 
 void G_GridBmpFromShape::onRelease(PointerEvent& event) {
-    SetNormalAt(indexOf(event));
+    const int index = indexOf(event);
+    if (holdsPress_ && GetStateAt(index) != CONST::STATE::INABLED)
+        SetNormalAt(index);
 }
 
 // Wherever the finger is lifted, the cell that it pressed must not stay lit.
@@ -89,6 +92,7 @@ void G_GridBmpFromShape::endPress() {
     if (GetStateAt(pressed_) == CONST::STATE::ACTIVE)
         SetNormalAt(pressed_);
     pressed_ = -1;
+    holdsPress_ = false;
 }
 
 void G_GridBmpFromShape::onClick(PointerEvent& event) {
@@ -101,7 +105,8 @@ void G_GridBmpFromShape::onClick(PointerEvent& event) {
 }
 
 void G_GridBmpFromShape::onMove(PointerEvent& event) {
-    if (!listening_ && !hovering_)
+    // A drag that began elsewhere goes on across the bar.
+    if ((!listening_ && !hovering_) || (event.buttonDown && !holdsPress_))
         return;
     hovering_ = true;
     event.stopPropagation();

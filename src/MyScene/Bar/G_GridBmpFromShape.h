@@ -7,7 +7,7 @@
 namespace MyScene::Bar {
 
 /// A bar as it stands on the page: background, icons and highlight. It gives press and hover feedback and
-/// sends its clicks, whatever state a cell is in.
+/// sends its clicks, whatever state a cell is in. Only the owner makes an inactive cell active again.
 class G_GridBmpFromShape : public UI::Basic::SpriteControl {
 public:
     G_GridBmpFromShape(C_BmpTilesFromShape& tiles, C_GridSheet& sheet, MyInterface::IHub& hub, BarType type);
@@ -57,6 +57,8 @@ private:
     Platform::Shape background_;
     bool listening_ = true;
     bool hovering_ = false;
+    /// The present press began on this bar.
+    bool holdsPress_ = false;
     /// The cell that the present press has lit.
     int pressed_ = -1;
 };

@@ -105,6 +105,34 @@ TEST_F(Bars, HoverAndPressShowAndLeaveNothingBehind) {
     EXPECT_TRUE(sent.isEmpty());
 }
 
+TEST_F(Bars, AnInactiveCellIsFaintAndStaysSoUnderThePointer) {
+    App::Scale = "192";
+    W_Header header(page, *this, headerIds);
+    header.Resize();
+    header.SetInabledAt(2);
+    device.tap({300, 40});
+    device.drag({60, 40}, {300, 40});
+    EXPECT_EQ(header.GetStateAt(2), INABLED);
+    EXPECT_LT(qBlue(device.picture().pixel(252 + 54, 32 + 36)), 180) << "the undo arrow's white body";
+}
+
+TEST_F(Bars, ADragFromElsewhereGoesOnAcrossTheBarAndEndsOnIt) {
+    W_Header header(page, *this, headerIds);
+    header.Resize();
+    const QImage resting = device.picture();
+    Object dragger;
+    QPointF reached;
+    bool ended = false;
+    stage().on(Events::PointerMove, &dragger, [&](const PointerEvent& move) { reached = move.stage; });
+    stage().on(Events::PointerUp, &dragger, [&] { ended = true; });
+
+    device.drag({300, 400}, {300, 40});
+    EXPECT_EQ(reached, QPointF(300, 40));
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(device.picture(), resting);
+    EXPECT_TRUE(sent.isEmpty());
+}
+
 TEST_F(Bars, UndoCellsFollowTheStackFromBeforeTheFirstDrawingOn) {
     struct Nothing : EVENT::ICommand {
         void Execute() override {}
