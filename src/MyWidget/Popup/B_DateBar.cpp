@@ -27,7 +27,8 @@ void B_Label::Update(const QString& text) {
 // The outlines are part of the picture: as filters they would be worked out anew in every frame of a zoom.
 void B_Label::Resize() {
     const int cell = App::CellSize();
-    const double scale = 9 * cell / 192.0;
+    // A date with its outlines then keeps a quarter of a cell clear of the card's edges.
+    const double scale = cell / 24.0;
     const double pitch = (CharMap::fontWidth + 2) * scale;
     const double glow = 16 * cell / 192.0;
     const double margin = std::ceil(glow) + 1;
@@ -44,7 +45,7 @@ void B_Label::Resize() {
     pixels.applyFilter(GlowFilter{CONST::COLOR::OFFWHITE, 1, glow, glow, glow});
     pixels.applyFilter(GlowFilter{0x000000, 0.8, glow, glow, glow});
     picture_.setBitmapData(pixels);
-    // The last letter's space is shared between both ends, or the first outline would touch the card's edge.
+    // The last letter's space is shared between both ends, so that the text looks centred.
     picture_.setPosition(scale - margin, -margin);
 }
 

@@ -17,10 +17,11 @@ namespace MyWidget::Popup {
 namespace {
 
 constexpr int CardCells = 5;
-constexpr double LineGap = 2;
+/// The buttons lie flush against the lines between them.
+constexpr double Separator = 1;
 
 ButtonContext buttonOf(double width, double cell, bool isDefault = false) {
-    return {.w = width, .h = 1.25 * cell - LineGap, .fontColor = 0x9E9E9E, .isDefault = isDefault};
+    return {.w = width, .h = 1.25 * cell - Separator, .fontColor = 0x9E9E9E, .isDefault = isDefault};
 }
 
 /// Along one axis: whole cells away from `middle`, on the side of the point that has more room.
@@ -78,7 +79,7 @@ W_Popup::Card::Card(int cell)
     : cell_(cell), side_(CardCells * cell), dateStrip_(CardCells * cell, cell),
       memo_(Button::Memo, {"add_circle", "subject"}, buttonOf(side_, cell)),
       cancel_(Button::Cancel, {"delete_forever"}, buttonOf(side_ / 2, cell)),
-      ok_(Button::Ok, {"check"}, buttonOf(side_ / 2 - LineGap, cell, true)) {
+      ok_(Button::Ok, {"check"}, buttonOf(side_ / 2 - Separator, cell, true)) {
     addChild(shadow_);
     for (DisplayObject* part : std::initializer_list<DisplayObject*>{&wedge_, &frame_, &corners_}) {
         addChild(*part);
@@ -91,9 +92,9 @@ W_Popup::Card::Card(int cell)
     drawFrame();
 
     item_.setPosition(1.5 * cell, 1.25 * cell);
-    memo_.Move(0, 2.5 * cell + LineGap);
-    cancel_.Move(0, 3.75 * cell + LineGap);
-    ok_.Move(side_ - ok_.width() + LineGap, cancel_.y());
+    memo_.Move(0, 2.5 * cell + Separator);
+    cancel_.Move(0, 3.75 * cell + Separator);
+    ok_.Move(side_ - ok_.width(), cancel_.y());
 }
 
 void W_Popup::Card::drawFrame() {
@@ -101,9 +102,9 @@ void W_Popup::Card::drawFrame() {
     frame.beginFill(CONST::COLOR::OFFWHITE);
     frame.drawRect(0, 0, side_, side_);
     frame.endFill();
-    // The three separators, as whole pixels.
-    for (const QRectF& line : {QRectF(0, 2.5 * cell_, side_, 1), QRectF(0, 3.75 * cell_, side_, 1),
-                               QRectF(side_ / 2, 3.75 * cell_, 1, 1.25 * cell_)}) {
+    for (const QRectF& line :
+         {QRectF(0, 2.5 * cell_, side_, Separator), QRectF(0, 3.75 * cell_, side_, Separator),
+          QRectF(side_ / 2, 3.75 * cell_, Separator, 1.25 * cell_)}) {
         frame.beginFill(0x212121);
         frame.drawRect(line);
         frame.endFill();
