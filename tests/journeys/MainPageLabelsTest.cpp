@@ -108,11 +108,15 @@ TEST_F(MainPageLabels, CancelTakesBackOnlyTheNewLabelWhateverKeysArePressed) {
     EXPECT_TRUE(TestApp::canRedo());
 }
 
-TEST_F(MainPageLabels, RedoInAnotherMonthLeavesNoGhost) {
-    place(0, Day);
-    app.key('Z', Ctrl);
+TEST_F(MainPageLabels, NeitherAMonthMoveNorARedoInAnotherMonthLeavesAGhost) {
     app.showMonth(2026, 6);
     const QImage june = app.picture().copy(0, 300, 720, 700);
+    app.showMonth(2026, 3);
+    place(0, Day);
+    app.showMonth(2026, 6);
+    EXPECT_EQ(app.picture().copy(0, 300, 720, 700), june);
+
+    app.key('Z', Ctrl);
     app.key('Y', Ctrl);
     EXPECT_EQ(app.items("date(_Date)"), Rows{{"2026-03-10"}});
     EXPECT_EQ(app.picture().copy(0, 300, 720, 700), june);
@@ -214,6 +218,29 @@ TEST_F(MainPageLabels, AMemoThatCouldNotBeStoredOutlastsItsEditor) {
     app.failWrite = {};
     app.toBackground();
     EXPECT_EQ(memos(), (Rows{{"first"}, {"second"}}));
+}
+
+TEST_F(MainPageLabels, CancelSparesAMemoThatWasStoredLate) {
+    failStatements("UPDATE");
+    startMemo("first");
+    closeEditor();
+    app.failWrite = {};
+    app.dropLabel(2, Day);
+    app.toBackground();
+    app.toForeground();
+    app.tapPopup("CANCEL");
+    EXPECT_EQ(app.items("Label, Memo"), (Rows{{"1", "first"}}));
+}
+
+TEST_F(MainPageLabels, ALabelLetGoOverTheHeaderIsPutAway) {
+    app.tapHeader(2);
+    app.dragLabel(0, TestApp::dayCentre(Day));
+    app.release(TestApp::cellCentre(TestApp::header(), 2));
+    EXPECT_EQ(findShown<StampSprite>(), nullptr);
+    EXPECT_FALSE(TestApp::canUndo());
+
+    place(0, Day);
+    EXPECT_EQ(app.items("date(_Date)"), Rows{{"2026-03-10"}});
 }
 
 TEST_F(MainPageLabels, TheMemoIndexComparesWholeDays) {

@@ -13,6 +13,10 @@
 #include "support/FakeAds.h"
 #include "support/app/TestApp.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
 #include <gmock/gmock.h>
 
 using namespace CONST;
@@ -258,7 +262,13 @@ TEST_F(MainPage, TheLogoBandNeedsRoomAndOpensTheSite) {
          {std::pair{QSize(480, 793), false}, {{480, 794}, true}, {{800, 465}, false}, {{800, 466}, true}}) {
         app.resize(size);
         EXPECT_EQ(page().Logo().isShown(), shown) << size.height();
+        app.key('M');
+        page().HideAdAndLogo();
+        back();
+        EXPECT_EQ(page().Logo().isShown(), shown) << "after a scene, at " << size.height();
     }
+    app.tap(page().Logo());
+    EXPECT_EQ(app.openedLinks.size(), 2);
     app.resize({1920, 720});
     EXPECT_EQ(page().Logo().boundsIn(stage()), QRectF(80, 645, 1840, 75));
 }
@@ -281,6 +291,15 @@ TEST_F(MainPage, UnderTheInformationPageOnlyBackActs) {
     app.key(KeyCode::Back);
     EXPECT_TRUE(app.hasExited());
     EXPECT_EQ(app.storedSetting(Setting::InputMode), "ink");
+}
+
+TEST_F(MainPage, HoldingBackspaceDoesNotQuit) {
+    for (const bool isRepeat : {false, true}) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, {}, isRepeat);
+        QCoreApplication::sendEvent(QGuiApplication::topLevelWindows().constLast(), &key);
+    }
+    EXPECT_FALSE(app.hasExited());
+    EXPECT_TRUE(infoShows());
 }
 
 TEST_F(MainPage, TheInformationPagesButtons) {
@@ -314,6 +333,26 @@ TEST(MainPageAds, ThePrivacyButtonIsThereWhenTheExtensionAsks) {
     app.saveShot("info-privacy");
     EXPECT_THAT(ads->calls.join(u' ').toStdString(), testing::HasSubstr("rivacy"));
     EXPECT_TRUE(button->isShown());
+}
+
+TEST(MainPageAds, TheInformationPagesButtonsStandApartAndWithinTheStage) {
+    using MyScene::Credit::FramedButton;
+    const auto ads = std::make_shared<FakeAds>();
+    ads->answer = true;
+    TestApp app({.extensions = {{"AdBridge", ads}}});
+    for (const QSize size : {QSize(480, 800), QSize(800, 480), QSize(1146, 720), QSize(1440, 2560)}) {
+        app.resize(size);
+        app.key('Q');
+        QRegion taken;
+        for (const auto* button : findAll<FramedButton>(stage())) {
+            const QRect area = button->boundsIn(stage()).toRect();
+            EXPECT_FALSE(taken.intersects(area)) << size.width();
+            EXPECT_TRUE(QRect({}, size).contains(area)) << size.width();
+            EXPECT_GE(area.height(), App::CellSize());
+            taken += area;
+        }
+        EXPECT_EQ(taken.rectCount(), 4);
+    }
 }
 
 TEST(MainPageRating, TheEleventhCountedDayAsksForIt) {

@@ -59,12 +59,6 @@ void CalendarSurface::Rescale() {
         border->graphics().lineTo(1.75 * s, 0);
     }
 
-    const double margin = s / 16;
-    Waku.graphics().clear();
-    Waku.graphics().beginFill(FrameColor);
-    Waku.graphics().drawRect(-margin, 0.5 * s - margin, 7 * s + 2 * margin, 6.5 * s + 2 * margin);
-    Waku.graphics().endFill();
-
     const int line = todayLineWidth();
     TodayRect.removeFromParent();
     TodayRect.graphics().clear();
@@ -83,7 +77,7 @@ void CalendarSurface::Rescale() {
 
 void CalendarSurface::Place() {
     placeOnPage(PagePart::MainCalendarPanel, panel);
-    placeOnPage(PagePart::MainCalendarPanel, Waku);
+    showWaku();
     placeOnPage(PagePart::PrevMonth, PrevMonth);
     placeOnPage(PagePart::YearMonth, YearMonth);
     placeOnPage(PagePart::NextMonth, NextMonth);
@@ -91,6 +85,17 @@ void CalendarSurface::Place() {
     placeOnPage(PagePart::NextCalBorder, NextCalBorder);
     placeOnPage(PagePart::PrevArrow, btnPrevArrow);
     placeOnPage(PagePart::NextArrow, btnNextArrow);
+}
+
+// The upper half of the weekday row is empty, and stays outside the frame.
+void CalendarSurface::showWaku() {
+    const double s = App::CellSize();
+    const double margin = s / 16;
+    Waku.graphics().clear();
+    Waku.graphics().beginFill(FrameColor);
+    Waku.graphics().drawRect(0, 0, 7 * s + 2 * margin, 6.5 * s + 2 * margin);
+    Waku.graphics().endFill();
+    Waku.setPosition(panel.position() + QPointF(-margin, 0.5 * s - margin));
 }
 
 void CalendarSurface::ShowToday() {

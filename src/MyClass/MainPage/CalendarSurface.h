@@ -57,6 +57,9 @@ struct CalendarSurface {
     Platform::Shape Waku;
     Platform::Shape TodayRect;
     Platform::Shape OverRect;
+
+private:
+    void showWaku();
 };
 
 } // namespace MyClass

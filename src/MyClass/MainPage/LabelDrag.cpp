@@ -18,7 +18,7 @@ void LabelDrag::Resize() {
 }
 
 void LabelDrag::Start(int label, const Bitmap& source) {
-    label_ = label;
+    selectedIndex_ = label;
     holder_.PickUp(source.bitmapData(), page_.globalToLocal(source.localToGlobal({})));
     page_.addChild(holder_);
     page_.addChild(surface_.OverRect);
@@ -36,11 +36,11 @@ void LabelDrag::Cancel() {
         end({});
 }
 
-LabelDrop LabelDrag::presentPlace() const {
+LabelDrop LabelDrag::getPointerPosXYOnCalendar() const {
     const int s = App::CellSize();
     const int side = s / 3;
     LabelDrop place;
-    place.label = label_;
+    place.label = selectedIndex_;
     place.corner = holder_.position() + holder_.BitmapBase().position() - surface_.panel.position();
     place.calPosXY = {place.corner.x() + side / 2.0, place.corner.y() + side / 2.0};
     place.calPosMN = aUtil::GetMNfromXY(place.calPosXY, s);
@@ -48,11 +48,11 @@ LabelDrop LabelDrag::presentPlace() const {
 }
 
 void LabelDrag::OnPointerMoved() {
-    surface_.Hover(presentPlace().calPosMN);
+    surface_.Hover(getPointerPosXYOnCalendar().calPosMN);
 }
 
 void LabelDrag::OnPointerReleased() {
-    end(presentPlace());
+    end(getPointerPosXYOnCalendar());
 }
 
 void LabelDrag::end(LabelDrop drop) {

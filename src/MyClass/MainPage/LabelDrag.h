@@ -33,7 +33,7 @@ public:
     void Cancel();
 
 private:
-    LabelDrop presentPlace() const;
+    LabelDrop getPointerPosXYOnCalendar() const;
     void OnPointerMoved();
     void OnPointerReleased();
     void end(LabelDrop drop);
@@ -42,7 +42,7 @@ private:
     CalendarSurface& surface_;
     StampSprite holder_;
     C_DropZone dropZone_;
-    int label_ = 0;
+    int selectedIndex_ = 0;
 };
 
 } // namespace MyClass

@@ -60,10 +60,12 @@ void Logic::ChangeScene(const MyInterface::SceneChange& change) {
     CheckUndoRedo();
 }
 
-void Logic::stepMonth(int months) {
-    const MonthDrawing& drawing = page_.drawing();
-    if (drawing.CanStep(months))
-        Execute<X_MoveMonth>(this, drawing.Month(), drawing.Month().addMonths(months));
+void Logic::MovePrevMonth() {
+    page_.OnClick_BtnPrev();
+}
+
+void Logic::MoveNextMonth() {
+    page_.OnClick_BtnNext();
 }
 
 void Logic::SetAccessCounter() {

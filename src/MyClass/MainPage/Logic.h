@@ -25,9 +25,8 @@ public:
     void GoInputPage(const std::optional<QDateTime>& date);
     void ChangeScene(const MyInterface::SceneChange& change);
 
-    /// Undoable, and refused at the ends of the calendar.
-    void MovePrevMonth() { stepMonth(-1); }
-    void MoveNextMonth() { stepMonth(1); }
+    void MovePrevMonth();
+    void MoveNextMonth();
 
     /// Counts this start as a day of use when the last one counted is more than 24 hours ago.
     static void SetAccessCounter();
@@ -56,7 +55,6 @@ public:
     static void Restart(int locale);
 
 private:
-    void stepMonth(int months);
     void onDropped(const LabelDrop& drop);
 
     VM_MainPage& page_;

@@ -25,7 +25,7 @@ void Model::Init() {
 
 void Model::Resize() {
     rsrc_.once(R::Loaded, this, [this] {
-        pictures_.clear();
+        dictPixmap_.clear();
         dispatch(LOADED);
     });
     rsrc_.LoadAsync(CONST::RES::label_png);
@@ -46,7 +46,7 @@ void Model::Dispose() {
 }
 
 BitmapData Model::GetStampBitmapData(int index) {
-    BitmapData& picture = pictures_[index];
+    BitmapData& picture = dictPixmap_[index];
     if (!picture) {
         const QRect tile = MyRes::LabelSheet::label(App::CellSize(), index);
         picture = BitmapData(tile.width(), tile.height());

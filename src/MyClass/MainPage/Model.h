@@ -33,7 +33,7 @@ private:
     A_Sqlite store_;
     A_DataManager db_{store_};
     R rsrc_;
-    std::map<int, Platform::BitmapData> pictures_;
+    std::map<int, Platform::BitmapData> dictPixmap_;
     std::vector<std::unique_ptr<Platform::Bitmap>> colorStampList_;
 };
 

@@ -22,15 +22,15 @@ void showProgress(double value) {
 } // namespace
 
 MonthDrawing::MonthDrawing(Model& model, CalendarSurface& surface, C_InkBitmap& ink)
-    : model_(model), surface_(surface), ink_(ink), calendar_(now().date().year(), now().date().month()),
-      previous_(calendar_.GetYear(), calendar_.GetMonth(), "left"),
-      next_(calendar_.GetYear(), calendar_.GetMonth(), "right") {
-    App::Cal = &calendar_;
-    App::prevCal = &previous_;
-    App::nextCal = &next_;
-    calendar_.Init();
-    previous_.prevMonth();
-    next_.nextMonth();
+    : model_(model), surface_(surface), ink_(ink), myCal_(now().date().year(), now().date().month()),
+      myCalPrev_(myCal_.GetYear(), myCal_.GetMonth(), "left"),
+      myCalNext_(myCal_.GetYear(), myCal_.GetMonth(), "right") {
+    App::Cal = &myCal_;
+    App::prevCal = &myCalPrev_;
+    App::nextCal = &myCalNext_;
+    myCal_.Init();
+    myCalPrev_.prevMonth();
+    myCalNext_.nextMonth();
 }
 
 bool MonthDrawing::CanStep(int months) const {
@@ -39,11 +39,11 @@ bool MonthDrawing::CanStep(int months) const {
 }
 
 void MonthDrawing::MoveTo(QDate month) {
-    calendar_.SetYearMonth(month.year(), month.month());
-    previous_.SetYearMonth(month.year(), month.month());
-    previous_.prevMonth();
-    next_.SetYearMonth(month.year(), month.month());
-    next_.nextMonth();
+    myCal_.SetYearMonth(month.year(), month.month());
+    myCalPrev_.SetYearMonth(month.year(), month.month());
+    myCalPrev_.prevMonth();
+    myCalNext_.SetYearMonth(month.year(), month.month());
+    myCalNext_.nextMonth();
     surface_.HideToday();
     request();
 }
@@ -94,48 +94,48 @@ void MonthDrawing::rescale() {
 
 void MonthDrawing::drawLabels() {
     showProgress(0.38);
-    calendar_.once(Calendar::LABEL_COMPLETE, this, &MonthDrawing::drawNextMonth);
-    calendar_.ShowLabelsPlot();
+    myCal_.once(Calendar::LABEL_COMPLETE, this, &MonthDrawing::drawNextMonth);
+    myCal_.ShowLabelsPlot();
 }
 
 void MonthDrawing::showLabels() {
-    surface_.mainCalLabels.setBitmapData(calendar_.GetLabelsBmpData());
+    surface_.mainCalLabels.setBitmapData(myCal_.GetLabelsBmpData());
     model_.ClearColorStampBitmap();
 }
 
 void MonthDrawing::drawNextMonth() {
     showLabels();
-    next_.once(CalendarMini::DRAW_COMPLETE, this, &MonthDrawing::drawPrevMonth);
-    next_.DrawCalendar(scale_);
+    myCalNext_.once(CalendarMini::DRAW_COMPLETE, this, &MonthDrawing::drawPrevMonth);
+    myCalNext_.DrawCalendar(scale_);
 }
 
 void MonthDrawing::drawPrevMonth() {
     showProgress(0.48);
-    surface_.NextMonth.setBitmapData(next_.GetCal());
-    previous_.once(CalendarMini::DRAW_COMPLETE, this, &MonthDrawing::drawGrid);
-    previous_.DrawCalendar(scale_);
+    surface_.NextMonth.setBitmapData(myCalNext_.GetCal());
+    myCalPrev_.once(CalendarMini::DRAW_COMPLETE, this, &MonthDrawing::drawGrid);
+    myCalPrev_.DrawCalendar(scale_);
 }
 
 void MonthDrawing::drawGrid() {
     showProgress(0.57);
-    surface_.PrevMonth.setBitmapData(previous_.GetCal());
-    calendar_.once(Calendar::DRAW_COMPLETE, this, &MonthDrawing::drawAlmanac);
-    calendar_.DrawCalendar(scale_);
+    surface_.PrevMonth.setBitmapData(myCalPrev_.GetCal());
+    myCal_.once(Calendar::DRAW_COMPLETE, this, &MonthDrawing::drawAlmanac);
+    myCal_.DrawCalendar(scale_);
 }
 
 void MonthDrawing::drawAlmanac() {
     showProgress(0.77);
-    surface_.mainCalendar3.setBitmapData(calendar_.getCal0());
-    surface_.mainCalendar1.setBitmapData(calendar_.getCal1());
-    surface_.mainCalBg.setBitmapData(calendar_.getCal3());
-    surface_.YearMonth.setBitmapData(calendar_.GetYearMonthBmpData());
-    calendar_.once(Calendar::EVENT_DRAW_COMPLETE, this, &MonthDrawing::drawInk);
-    calendar_.drawEventAsync();
+    surface_.mainCalendar3.setBitmapData(myCal_.getCal0());
+    surface_.mainCalendar1.setBitmapData(myCal_.getCal1());
+    surface_.mainCalBg.setBitmapData(myCal_.getCal3());
+    surface_.YearMonth.setBitmapData(myCal_.GetYearMonthBmpData());
+    myCal_.once(Calendar::EVENT_DRAW_COMPLETE, this, &MonthDrawing::drawInk);
+    myCal_.drawEventAsync();
 }
 
 void MonthDrawing::drawInk() {
     showProgress(0.86);
-    surface_.mainCalendar2.setBitmapData(calendar_.getCal2());
+    surface_.mainCalendar2.setBitmapData(myCal_.getCal2());
     ink_.Show();
     dispatch(Composed);
     ink_.once(C_InkBitmap::LOADED, this, &MonthDrawing::finish);

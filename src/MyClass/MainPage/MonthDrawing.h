@@ -26,7 +26,7 @@ public:
     MonthDrawing(Model& model, CalendarSurface& surface, C_InkBitmap& ink);
 
     /// The first of the shown month.
-    QDate Month() const { return {calendar_.GetYear(), calendar_.GetMonth(), 1}; }
+    QDate Month() const { return {myCal_.GetYear(), myCal_.GetMonth(), 1}; }
     /// Back (-1) or forward (1); not at that end of the calendar.
     bool CanStep(int months) const;
     /// Moves the calendars and the date table at once, and draws.
@@ -57,9 +57,9 @@ private:
     Model& model_;
     CalendarSurface& surface_;
     C_InkBitmap& ink_;
-    Calendar calendar_;
-    CalendarMini previous_;
-    CalendarMini next_;
+    Calendar myCal_;
+    CalendarMini myCalPrev_;
+    CalendarMini myCalNext_;
 
     QString scale_;
     bool wanted_ = false;

@@ -8,6 +8,7 @@
 #include "MyClass/Calendar/MyPlot.h"
 #include "MyClass/MainPage/C_Logo.h"
 #include "MyClass/MainPage/CalendarSurface.h"
+#include "MyClass/MainPage/Commands.h"
 #include "MyClass/MainPage/Extras.h"
 #include "MyClass/MainPage/Hub.h"
 #include "MyClass/MainPage/Layouts.h"
@@ -105,9 +106,6 @@ void VM_MainPage::load() {
 }
 
 void VM_MainPage::build() {
-    // Its buttons keep the size that they are made at, before the first measure.
-    P_CreditURL::getInstance();
-
     parts_ = std::make_unique<Parts>(*this, *model_);
     App::mainPage = this;
     App::plots = &MyPlot::getInstance();
@@ -119,8 +117,8 @@ void VM_MainPage::build() {
     drawing().on(MonthDrawing::Rescaled, this, &VM_MainPage::onRescaled);
     drawing().on(MonthDrawing::Composed, this, &VM_MainPage::onComposed);
     drawing().on(MonthDrawing::Drawn, this, &VM_MainPage::onDrawn);
-    surface().btnPrevArrow.on(Events::Click, this, [this] { parts_->logic.MovePrevMonth(); });
-    surface().btnNextArrow.on(Events::Click, this, [this] { parts_->logic.MoveNextMonth(); });
+    surface().btnPrevArrow.on(Events::Click, this, &VM_MainPage::OnClick_BtnPrev);
+    surface().btnNextArrow.on(Events::Click, this, &VM_MainPage::OnClick_BtnNext);
 
     surface().Mount(*this);
     onStageSizeChanged();
@@ -198,6 +196,12 @@ void VM_MainPage::MoveCalendar(int year, int month) {
     drawing().MoveTo(QDate(year, month, 1));
 }
 
+void VM_MainPage::stepMonth(int months) {
+    const QDate shown = drawing().Month();
+    if (drawing().CanStep(months))
+        EVENT::Execute<X_MoveMonth>(&parts_->logic, shown, shown.addMonths(months));
+}
+
 void VM_MainPage::FitCalendar(const Object* owner, std::function<void()> fitted) {
     if (drawing().Fits() && !drawing().IsBusy()) {
         fitted();
@@ -229,10 +233,8 @@ void VM_MainPage::onComposed() {
 }
 
 void VM_MainPage::onDrawn() {
-    if (isCurrentScene_ && std::exchange(sizeChanged_, false)) {
+    if (isCurrentScene_ && std::exchange(sizeChanged_, false))
         resetUiPosition();
-        ShowAdAndLogo();
-    }
     removeStartUpPictures();
     setVisible(true);
     RegisterEvents();
@@ -246,8 +248,12 @@ void VM_MainPage::onDrawn() {
 void VM_MainPage::resetUiPosition() {
     surface().Place();
     Logo().Resize();
-    addChildAt(Logo(), 0);
     placeOnPage(PagePart::Logo, Logo());
+    // Drawing the band makes it visible, and the scene just left may have hidden it.
+    ShowAdAndLogo();
+    // Standing up, the dot menu reaches over the band's left end.
+    if (App::IsLandscape())
+        addChildAt(Logo(), 0);
 }
 
 void VM_MainPage::removeStartUpPictures() {
@@ -355,9 +361,9 @@ void VM_MainPage::onThisClick(PointerEvent& click) {
         const QPointF point = surface().panel.globalToLocal(click.stage);
         parts_->logic.GoInputPage(aUtil::GetDateFromXY(point.x(), point.y()));
     } else if (surface().PrevMonth.hitTestPoint(click.stage)) {
-        parts_->logic.MovePrevMonth();
+        OnClick_BtnPrev();
     } else if (surface().NextMonth.hitTestPoint(click.stage)) {
-        parts_->logic.MoveNextMonth();
+        OnClick_BtnNext();
     } else if (surface().YearMonth.hitTestPoint(click.stage)) {
         parts_->hub.Send(EVENT::CmdType::MenuClick, YearOverviewCell);
     }

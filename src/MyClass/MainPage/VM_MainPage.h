@@ -41,6 +41,11 @@ public:
 
     void Log(const QString& line) override;
     void LogOne(const QString& text) override;
+    bool isDebugInDevice() const { return log_ != nullptr; }
+
+    /// One undoable step, which is refused at the ends of the calendar.
+    void OnClick_BtnPrev() { stepMonth(-1); }
+    void OnClick_BtnNext() { stepMonth(1); }
 
     /// Taps, swipes, keys and the label bar. They stay off while another scene is open.
     void RegisterEvents();
@@ -67,6 +72,7 @@ private:
     void resetUiPosition();
     void removeStartUpPictures();
 
+    void stepMonth(int months);
     void onThisClick(Platform::PointerEvent& click);
     void onThisGestureSwipe(Platform::SwipeEvent& swipe);
     void onKeyDown(Platform::KeyEvent& key);

@@ -1,7 +1,9 @@
 #include "MyClass/MainPage/X_UpdateMyMemo.h"
 
 #include "MyClass/Calendar/MyPlot.h"
+#include "MyClass/Shell/App.h"
 #include "MyClass/Storage/MySqlite.h"
+#include "MyInterface/IMainPage.h"
 #include "MyInterface/ModelBase.h"
 #include "MyWidget/TouchScrollSwipe/W_TouchScrollSwipe.h"
 
@@ -47,8 +49,11 @@ void X_UpdateMyMemo::Execute() {
         // Shown even when it is not stored yet, so that the next edit goes on from the typed text.
         redraw(context_.newMemo);
         if (ok) {
-            PutSelf();
+            // A pop-up's "CANCEL" undoes the last step, which must remain the placement.
+            if (!isRetry_ || !App::mainPage || !App::mainPage->IsOverlayOpen())
+                PutSelf();
         } else {
+            isRetry_ = true;
             unsaved()[context_.id] = std::static_pointer_cast<X_UpdateMyMemo>(shared_from_this());
             ModelBase::MarkUnsaved();
         }

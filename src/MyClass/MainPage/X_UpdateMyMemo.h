@@ -40,6 +40,7 @@ private:
     void redraw(const std::optional<QString>& memo);
 
     Context context_;
+    bool isRetry_ = false;
 };
 
 } // namespace MyClass

@@ -1,48 +1,72 @@
 #include "MyScene/Credit/Buttons.h"
 
 #include "CONST/Const.h"
+#include "MyClass/Shell/App.h"
 #include "MyShape/SceneIcons.h"
-#include "MyShape/ToolIcons.h"
+#include "Platform/Core/Numbers.h"
 #include "TILE/Tiles.h"
 #include "UTIL/CharMap.h"
 
 using namespace Platform;
+using MyClass::App;
 using UTIL::CharMap;
 
 namespace MyScene::Credit {
 namespace {
 
-void drawLetter(BitmapData& target, QChar letter, int x, QSize dot, Rgb color) {
-    target.draw(CharMap::getInstance().GetCharBmpOf(letter), scaleThenMove(dot.width(), dot.height(), x),
-                {.smooth = false, .colorTransform = ColorTransform::tint(color)});
+/// Lengths in pixels are given for a cell of 96.
+double zoom() {
+    return App::CellSize() / 96.0;
 }
 
-/// White, in the pixel font, with one dot between the letters.
-BitmapData pixelText(const QString& text, QSize dot) {
+/// What a button's frame is measured in.
+double unit() {
+    return 64 * zoom();
+}
+
+/// In the pixel font, with one dot between the letters. It is drawn in whole dots and then shrunk, so that
+/// they come out even at every zoom.
+void setPixelText(Bitmap& target, const QString& text, QSize dot, Rgb color) {
+    const int factor = toInt(std::ceil(zoom()));
+    dot *= factor;
     const int advance = (CharMap::fontWidth + 1) * dot.width();
-    const int length = static_cast<int>(text.size());
-    BitmapData picture(advance * length, CharMap::fontHeight * dot.height());
-    for (int i = 0; i < length; ++i)
-        drawLetter(picture, text[i], i * advance, dot, 0xFFFFFF);
-    return picture;
+    // The tail of a Q needs a dot more.
+    const auto dots = (CharMap::fontWidth + 1) * text.size() + text.count(u'Q') - 1;
+    BitmapData picture(static_cast<double>(dots * dot.width()), CharMap::fontHeight * dot.height());
+    int x = 0;
+    for (const QChar letter : text) {
+        picture.draw(CharMap::getInstance().GetCharBmpOf(letter), scaleThenMove(dot.width(), dot.height(), x),
+                     {.smooth = false, .colorTransform = ColorTransform::tint(color)});
+        x += advance + (letter == u'Q' ? dot.width() : 0);
+    }
+    target.setBitmapData(picture);
+    target.setScale(zoom() / factor);
 }
 
 GlowFilter outline(Rgb color, double alpha = 1) {
-    return {.color = color, .alpha = alpha, .blurX = 8, .blurY = 8, .strength = 16};
+    return {.color = color, .alpha = alpha, .blurX = 8 * zoom(), .blurY = 8 * zoom(), .strength = 16};
+}
+
+DropShadowFilter shadow() {
+    return {.distance = 4 * zoom(), .blurX = 4 * zoom(), .blurY = 4 * zoom()};
 }
 
 } // namespace
 
-FramedButton::FramedButton(int c, double cellsHigh, bool checked) : size_(5.5 * c, cellsHigh * c) {
-    graphics().lineStyle(11.0 * c / 96, 0x333333);
-    if (checked)
+void FramedButton::Resize() {
+    const double c = unit();
+    size_ = {5.5 * c, unitsHigh_ * c};
+    graphics().clear();
+    graphics().lineStyle(11 * c / 96, 0x333333);
+    if (checked_)
         graphics().beginBitmapFill(TILE::TileDot03(70, 90, 0, 0xF06292, 0xF8BBD0));
     else
         graphics().beginFill(0xFF80C0);
-    graphics().drawRoundRect(0, 0, size_.width(), size_.height(), c / 6.0);
+    graphics().drawRoundRect(0, 0, size_.width(), size_.height(), c / 6);
     graphics().endFill();
-    graphics().lineStyle(5.0 * c / 96, 0xFEFEF4);
-    graphics().drawRoundRect(0, 0, size_.width(), size_.height(), c / 6.0);
+    graphics().lineStyle(5 * c / 96, 0xFEFEF4);
+    graphics().drawRoundRect(0, 0, size_.width(), size_.height(), c / 6);
+    drawFace();
 }
 
 void FramedButton::centre(DisplayObject& part, double shift) {
@@ -51,25 +75,16 @@ void FramedButton::centre(DisplayObject& part, double shift) {
     addChild(part);
 }
 
-QuitButton::QuitButton(int c) : FramedButton(c, 2.5, false) {
-    constexpr QSize Dot(7, 6);
-    const QString word = "QUIT";
-    BitmapData picture(168, 48);
-    int x = 0;
-    for (const QChar letter : word) {
-        drawLetter(picture, letter, x, Dot, 0xB260E8);
-        // The tail of the Q needs a dot more.
-        x += Dot.width() * (CharMap::fontWidth + (letter == u'Q' ? 2 : 1));
-    }
-    word_.setBitmapData(picture);
+void QuitButton::drawFace() {
+    setPixelText(word_, "QUIT", {7, 6}, 0xB260E8);
     word_.setFilters({outline(0xFFFFFA), outline(0x000000, 0.8)});
     centre(word_);
-    setFilters({DropShadowFilter()});
+    setFilters({shadow()});
 }
 
-StoreButton::StoreButton(int c) : FramedButton(c, 1.5, true), word_(pixelText("STORE", {4, 2})) {
+void StoreButton::drawFace() {
     constexpr int Stars = 4;
-    const double size = c / 2.0;
+    const double size = unit() / 2;
     Shape star;
     MyShape::S_Star().DrawOn(star.graphics(), {}, size);
     BitmapData row(Stars * size, size);
@@ -78,17 +93,15 @@ StoreButton::StoreButton(int c) : FramedButton(c, 1.5, true), word_(pixelText("S
     stars_.setBitmapData(row);
     centre(stars_, -0.5);
 
+    setPixelText(word_, "STORE", {4, 2}, 0xFFFFFF);
     word_.setFilters({outline(0xFF0000)});
-    centre(word_, 0.5);
-    setFilters({DropShadowFilter()});
+    centre(word_, 0.75);
+    setFilters({shadow()});
 }
 
-SiteButton::SiteButton(int c) : FramedButton(c, 1.5, true), address_({}, CONST::_text::URL1) {
-    setFilters({DropShadowFilter()});
-}
-
-void SiteButton::SetTextSize(double size) {
-    TextStyle style{.size = size, .color = 0x0000FF, .bold = true, .underline = true};
+void SiteButton::drawFace() {
+    TextStyle style{.size = 18 * zoom(), .color = 0x0000FF, .bold = true, .underline = true};
+    address_.setText(CONST::_text::URL1);
     address_.setStyle(style);
     const double room = 0.92 * graphics().bounds().width();
     if (address_.width() > room) {
@@ -96,10 +109,11 @@ void SiteButton::SetTextSize(double size) {
         address_.setStyle(style);
     }
     centre(address_);
+    setFilters({shadow()});
 }
 
-PrivacyButton::PrivacyButton(int c)
-    : FramedButton(c, 1.5, true), words_(pixelText(CONST::_text::PRIVACY_SETTINGS, {3, 2})) {
+void PrivacyButton::drawFace() {
+    setPixelText(words_, CONST::_text::PRIVACY_SETTINGS, {3, 2}, 0xFFFFFF);
     words_.setFilters({outline(0x0000FF)});
     centre(words_);
 }

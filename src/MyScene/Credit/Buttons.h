@@ -4,52 +4,66 @@
 #include "Platform/Display/Sprite.h"
 #include "Platform/Text/TextField.h"
 
-/// The information page's buttons. Each is drawn once, for the cell size `c`.
+/// The information page's buttons. They grow with the cell size, like the steps between them.
 namespace MyScene::Credit {
 
 class FramedButton : public Platform::Sprite {
+public:
+    /// Draws the button for the present cell size.
+    void Resize();
+
 protected:
     /// Filled with pink checks, or plain pink.
-    FramedButton(int c, double cellsHigh, bool checked);
+    FramedButton(double unitsHigh, bool checked) : unitsHigh_(unitsHigh), checked_(checked) {}
     /// Adds a part in the middle, moved down by `shift` times its own height.
     void centre(Platform::DisplayObject& part, double shift = 0);
 
 private:
+    virtual void drawFace() = 0;
+
+    double unitsHigh_;
+    bool checked_;
     QSizeF size_;
 };
 
 class QuitButton : public FramedButton {
 public:
-    explicit QuitButton(int c);
+    QuitButton() : FramedButton(2.5, false) {}
 
 private:
+    void drawFace() override;
+
     Platform::Bitmap word_;
 };
 
 class StoreButton : public FramedButton {
 public:
-    explicit StoreButton(int c);
+    StoreButton() : FramedButton(1.5, true) {}
 
 private:
+    void drawFace() override;
+
     Platform::Bitmap stars_;
     Platform::Bitmap word_;
 };
 
 class SiteButton : public FramedButton {
 public:
-    explicit SiteButton(int c);
-    /// The address alone follows the cell size, as far as it fits the button.
-    void SetTextSize(double size);
+    SiteButton() : FramedButton(1.5, true) {}
 
 private:
+    void drawFace() override;
+
     Platform::TextField address_;
 };
 
 class PrivacyButton : public FramedButton {
 public:
-    explicit PrivacyButton(int c);
+    PrivacyButton() : FramedButton(1.5, true) {}
 
 private:
+    void drawFace() override;
+
     Platform::Bitmap words_;
 };
 

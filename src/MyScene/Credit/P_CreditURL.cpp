@@ -17,8 +17,7 @@ using MyClass::App;
 namespace MyScene::Credit {
 
 P_CreditURL::P_CreditURL()
-    : header_(*this, *this, Header::W_Header::BackOnly()), quitBtn_(App::CellSize()),
-      reviewBtn_(App::CellSize()), linkBtn_(App::CellSize()), logo_(Pictures::builtIn(MyRes::Pictures::Logo)),
+    : header_(*this, *this, Header::W_Header::BackOnly()), logo_(Pictures::builtIn(MyRes::Pictures::Logo)),
       copyright_({}, _text::COPYRIGHT), version_({}, "Version " + _text::VERSION),
       watcher_([this] { layOut(); }) {
     setVisible(false);
@@ -33,7 +32,7 @@ P_CreditURL::P_CreditURL()
         MyClass::A_Scene::Quit(SCENE::MAIN);
     });
     if (App::adBridge && App::adBridge->isPrivacyOptionsRequired()) {
-        addChild(privacyBtn_.emplace(App::CellSize()));
+        addChild(privacyBtn_.emplace());
         privacyBtn_->on(Events::Click, this, [] { App::adBridge->showPrivacyOptionsForm(); });
     }
 
@@ -84,7 +83,11 @@ void P_CreditURL::layOut() {
     logo_.setHeight(3 * s);
     for (TextField* line : {&version_, &copyright_})
         line->setStyle({.size = s / 4, .color = 0xFFFFFF});
-    linkBtn_.SetTextSize(12 * s / 64);
+    linkBtn_.Resize();
+    reviewBtn_.Resize();
+    quitBtn_.Resize();
+    if (privacyBtn_)
+        privacyBtn_->Resize();
 
     if (App::IsLandscape())
         placeLandscape();
@@ -109,15 +112,15 @@ void P_CreditURL::placePortrait() {
 void P_CreditURL::placeLandscape() {
     const double s = App::CellSize();
     const QPointF middle(stage().stageWidth() / 2.0, stage().stageHeight() / 2.0);
-    const auto atLeft = [&](DisplayObject& part, double marginCells, double topCells) {
-        part.setPosition(middle.x() - marginCells * s - part.width(), topCells * s);
+    const auto atLeft = [&](DisplayObject& part, double topCells) {
+        part.setPosition(middle.x() - 2.5 * s - part.width() / 2, topCells * s);
     };
     const auto atRight = [&](DisplayObject& part, double cellsBelowMiddle) {
         part.setPosition(middle + QPointF(1, cellsBelowMiddle) * s);
     };
-    atLeft(logo_, 1, 1);
-    atLeft(version_, 1.75, 5.5);
-    atLeft(copyright_, 1, 6);
+    atLeft(logo_, 1);
+    atLeft(version_, 5.5);
+    atLeft(copyright_, 6);
     atRight(linkBtn_, -2.75);
     atRight(reviewBtn_, -1.5);
     atRight(quitBtn_, -0.25);

@@ -11,6 +11,15 @@
 
 namespace Platform {
 
+namespace {
+
+/// Its repeats would go back through every screen and then quit.
+bool isHeldBackKey(const QKeyEvent& event) {
+    return event.isAutoRepeat() && (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Back);
+}
+
+} // namespace
+
 Window::Window(Runtime& runtime) : runtime_(runtime) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
@@ -78,7 +87,8 @@ bool Window::event(QEvent* event) {
     case QEvent::Wheel: onWheel(*static_cast<QWheelEvent*>(event)); break;
     case QEvent::Leave: runtime_.route([&] { runtime_.input().leave(); }); break;
     case QEvent::KeyPress:
-        runtime_.key(Events::KeyDown, translateKey(*static_cast<QKeyEvent*>(event)));
+        if (const auto& key = *static_cast<QKeyEvent*>(event); !isHeldBackKey(key))
+            runtime_.key(Events::KeyDown, translateKey(key));
         break;
     case QEvent::KeyRelease:
         runtime_.key(Events::KeyUp, translateKey(*static_cast<QKeyEvent*>(event)));
