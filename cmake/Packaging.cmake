@@ -19,6 +19,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # Libraries are found by themselves; plug-ins and fonts are loaded by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6sql6-sqlite, qt6-qpa-plugins, tzdata, fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji")
+    "libqt6sql6-sqlite, qt6-qpa-plugins, tzdata, fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 include(CPack)
