@@ -31,6 +31,11 @@ QRgb* rowOf(QImage& image, int y) {
     return reinterpret_cast<QRgb*>(image.scanLine(y));
 }
 
+/// Shares the pixels until either side is written, so a copy onto itself never reads what it has written.
+QImage snapshotOf(const BitmapData& source) {
+    return source.image();
+}
+
 /// The part of the target that a copy reaches.
 QRect landingOf(const QRect& from, QPoint to, const QRect& source, const QRect& target) {
     return from.isEmpty() ? QRect() : (from & source).translated(to - from.topLeft()) & target;
@@ -117,8 +122,7 @@ void BitmapData::copyPixels(const BitmapData& source, const QRect& from, QPoint 
     const QRect landing = landingOf(from, to, source.rect(), rect());
     if (landing.isEmpty())
         return;
-    // Holding the image keeps a copy onto itself from reading what it has just written.
-    const QImage picture = source.image();
+    const QImage picture = snapshotOf(source);
     const QPoint start = landing.topLeft() - to + from.topLeft();
     QImage& target = edit(landing);
     for (int y = 0; y < landing.height(); ++y) {
@@ -131,7 +135,7 @@ void BitmapData::blendPixels(const BitmapData& source, const QRect& from, QPoint
     const QRect landing = landingOf(from, to, source.rect(), rect());
     if (landing.isEmpty())
         return;
-    const QImage picture = source.image();
+    const QImage picture = snapshotOf(source);
     QPainter(&edit(landing)).drawImage(landing.topLeft(), picture, landing.translated(from.topLeft() - to));
 }
 
@@ -140,7 +144,7 @@ void BitmapData::copyChannel(const BitmapData& source, const QRect& from, QPoint
     const QRect landing = landingOf(from, to, source.rect(), rect());
     if (landing.isEmpty())
         return;
-    const QImage picture = source.image();
+    const QImage picture = snapshotOf(source);
     const QPoint shift = from.topLeft() - to;
     const int sourceShift = shiftOf(sourceChannel);
     const int targetShift = shiftOf(targetChannel);

@@ -94,7 +94,7 @@ void mapPixels(QImage& image, Map map) {
 }
 
 int toByte(double value) {
-    return value > 0 ? static_cast<int>(std::min(value, 255.0) + 0.5) : 0;
+    return value > 0 ? qRound(std::min(value, 255.0)) : 0;
 }
 
 double coverage(double value, double strength, double alpha) {
