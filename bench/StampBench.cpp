@@ -1,4 +1,4 @@
-#include "Diary.h"
+#include "support/Diary.h"
 #include "support/app/StampApp.h"
 
 #include <benchmark/benchmark.h>

@@ -157,6 +157,9 @@ void EditWidget::follow() {
 }
 
 bool EditWidget::event(QEvent* event) {
+    // The widget is freed inside this call, after `release`.
+    if (event->type() == QEvent::DeferredDelete)
+        return QTextEdit::event(event);
     ++eventDepth_;
     const bool handled = QTextEdit::event(event);
     --eventDepth_;
