@@ -1,0 +1,331 @@
+// A user who does anything at all, anywhere, in any order. The seed decides every step, so a failure can be
+// replayed: BELLWICK_RANDOM_SEED=N picks one seed, BELLWICK_RANDOM_EVENTS=N sets how many steps each run
+// takes.
+
+#include "CONST/Identifiers.h"
+#include "MyClass/MainPage/VM_MainPage.h"
+#include "MyClass/Shell/App.h"
+#include "MyDataClass/D_ChunkIO.h"
+#include "MyScene/Bar/G_GridBmpFromShape.h"
+#include "MyScene/Credit/P_CreditURL.h"
+#include "MyWidget/Popup/W_Popup.h"
+#include "support/app/TestApp.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+
+using namespace Platform;
+using namespace Testing;
+
+namespace {
+
+struct Trial {
+    const char* language;
+    const char* timeZone;
+    QDate today;
+    unsigned seed;
+};
+
+void PrintTo(const Trial& trial, std::ostream* out) {
+    *out << trial.language << " in " << trial.timeZone << ", seed " << trial.seed;
+}
+
+int fromEnvironment(const char* name, int otherwise) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : otherwise;
+}
+
+const QStringList Texts{"Gym 10:30", "#1 💛",     "❤️😄", "👨‍👩‍👧",
+                        "🇯🇵",        "👍🏽", "日本語",     "ไทย",
+                        "한글",      "x",        "\n",         ""};
+const std::vector<QSize> Sizes{{720, 1280}, {1280, 720},  {480, 800}, {540, 960},
+                               {320, 320},  {1080, 1920}, {960, 540}};
+
+class User {
+public:
+    User(TestApp& app, unsigned seed) : app_(app), random_(seed) {}
+
+    /// One step; returns its name, for the record of a failure.
+    const char* step() {
+        const int dice = between(0, 99);
+        if (dice < 18)
+            return tap();
+        if (dice < 28)
+            return tapBar();
+        if (dice < 40)
+            return drag();
+        if (dice < 50)
+            return stroke();
+        if (dice < 66)
+            return key();
+        if (dice < 71)
+            return undoBurst();
+        if (dice < 79)
+            return type();
+        if (dice < 82)
+            return wheel();
+        if (dice < 86)
+            return resize();
+        if (dice < 89)
+            return background();
+        if (dice < 91)
+            return twoFingers();
+        if (dice < 99)
+            return wait();
+        return restart();
+    }
+
+private:
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    bool chance(int percent) { return between(0, 99) < percent; }
+
+    QPointF anywhere() {
+        const QSize size = stage().size();
+        return {between(0, size.width() - 1) + 0.5, between(0, size.height() - 1) + 0.5};
+    }
+
+    const char* tap() {
+        app_.tap(anywhere());
+        return "tap";
+    }
+
+    /// The header, or whatever bar stands in its place, leads to the other scenes.
+    const char* tapBar() {
+        try {
+            app_.tapCell(TestApp::header(), between(0, 5));
+        } catch (const std::runtime_error&) {
+            return tap();
+        }
+        return "bar tap";
+    }
+
+    const char* drag() {
+        // Often from the bottom, where labels and stamps wait to be carried.
+        QPointF from = anywhere();
+        if (chance(50))
+            from.setY(stage().stageHeight() - between(1, stage().stageHeight() / 4));
+        app_.drag(from, anywhere(), between(1, 20));
+        return "drag";
+    }
+
+    const char* stroke() {
+        QPointF point = anywhere();
+        app_.press(point);
+        for (int moves = between(1, 40); moves > 0; --moves) {
+            point += QPointF(between(-30, 30), between(-30, 30));
+            app_.move(point);
+            app_.advance(between(1, 20));
+        }
+        app_.release(point);
+        return "stroke";
+    }
+
+    const char* key() {
+        static const std::vector<int> keys{KeyCode::Backspace,
+                                           KeyCode::Back,
+                                           KeyCode::Escape,
+                                           KeyCode::Enter,
+                                           KeyCode::Left,
+                                           KeyCode::Right,
+                                           KeyCode::Up,
+                                           KeyCode::Down,
+                                           KeyCode::Delete,
+                                           KeyCode::Space,
+                                           'A',
+                                           'D',
+                                           'E',
+                                           'G',
+                                           'I',
+                                           'L',
+                                           'M',
+                                           'Q',
+                                           'R',
+                                           'T',
+                                           'W',
+                                           'S',
+                                           'Y',
+                                           '1'};
+        const int code = keys[std::size_t(between(0, int(keys.size()) - 1))];
+        // Ctrl+Q quits, and the run goes on after a restart.
+        app_.key(code, {.ctrl = chance(25), .shift = chance(5), .alt = chance(5)});
+        return "key";
+    }
+
+    const char* undoBurst() {
+        for (int count = between(2, 8); count > 0; --count) {
+            app_.key(chance(60) ? 'Z' : 'Y', Ctrl);
+            app_.advance(between(0, 30));
+        }
+        return "undo burst";
+    }
+
+    const char* type() {
+        app_.type(Texts[between(0, int(Texts.size()) - 1)]);
+        return "type";
+    }
+
+    const char* wheel() {
+        app_.wheel(anywhere(), between(-5, 5));
+        return "wheel";
+    }
+
+    const char* resize() {
+        app_.resize(Sizes[std::size_t(between(0, int(Sizes.size()) - 1))]);
+        return "resize";
+    }
+
+    const char* background() {
+        app_.toBackground();
+        app_.advance(between(0, 500));
+        app_.toForeground();
+        return "background";
+    }
+
+    const char* twoFingers() {
+        QPointF first = anywhere(), second = anywhere();
+        app_.touchBegin(0, first);
+        app_.touchBegin(1, second);
+        for (int moves = between(1, 10); moves > 0; --moves) {
+            first += QPointF(between(-40, 40), between(-40, 40));
+            second += QPointF(between(-40, 40), between(-40, 40));
+            app_.touchMove(0, first);
+            app_.touchMove(1, second);
+            app_.advance(16);
+        }
+        app_.touchEnd(chance(50) ? 0 : 1, first);
+        app_.touchEnd(1, second);
+        app_.touchEnd(0, first);
+        return "two fingers";
+    }
+
+    const char* wait() {
+        app_.advance(between(0, 3000));
+        return "wait";
+    }
+
+    const char* restart() {
+        if (chance(70))
+            app_.restart();
+        else
+            app_.crashAndRestart();
+        return "restart";
+    }
+
+    TestApp& app_;
+    std::mt19937 random_;
+};
+
+/// Every scene listens for keys once it has settled.
+testing::AssertionResult becomesAlive(TestApp& app) {
+    for (int waited = 0; waited < 10'000; waited += 250) {
+        if (app.hasExited())
+            return testing::AssertionSuccess();
+        if (stage().hasListener(Events::KeyDown))
+            return testing::AssertionSuccess();
+        app.advance(250);
+    }
+    return testing::AssertionFailure() << "nothing listens for keys in " << qPrintable(app.scene());
+}
+
+void expectWholeStores(const TestApp& app) {
+    for (const char* database : {"db/MyDatabase.db", "db/calendar_settings.db"}) {
+        const auto answer = app.query(database, "PRAGMA integrity_check");
+        ASSERT_FALSE(answer.empty()) << database;
+        EXPECT_EQ(answer.front().value(0), "ok") << database;
+    }
+    QDirIterator days(app.storagePath("InkData"), {"*.ink"}, QDir::Files, QDirIterator::Subdirectories);
+    while (days.hasNext()) {
+        QFile file(days.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+        EXPECT_FALSE(MyDataClass::D_ChunkIO::ReadDay(file.readAll()).isDamaged())
+            << qPrintable(file.fileName());
+    }
+}
+
+/// Whether the main page shows a month and nothing over it, so that a restart must show the same.
+bool showsPlainMonth(const TestApp& app) {
+    return app.scene() == CONST::SCENE::MAIN && !MyClass::App::mainPage->IsOverlayOpen() &&
+           !findShown<MyWidget::Popup::W_Popup>() && !MyScene::Credit::P_CreditURL::getInstance().isVisible();
+}
+
+/// The screen without the header, whose undo and redo cells a restart rightly turns off, and without the ink,
+/// whose pencil grain is drawn afresh each time.
+QImage monthPicture(TestApp& app) {
+    auto* ink = MyClass::App::InkBmp;
+    const bool inkShown = ink && ink->isVisible();
+    if (ink)
+        ink->setVisible(false);
+    QImage picture = app.picture();
+    if (ink)
+        ink->setVisible(inkShown);
+    QPainter(&picture).fillRect(TestApp::header().boundsIn(stage()), Qt::black);
+    return picture;
+}
+
+void expectRestartShowsTheSame(TestApp& app) {
+    app.advance(3000);
+    if (app.hasExited() || !showsPlainMonth(app))
+        return app.restart();
+    const QDate month = TestApp::month();
+    const QSize size = stage().size();
+    const QImage before = monthPicture(app);
+    app.restart();
+    app.resize(size);
+    app.showMonth(month.year(), month.month());
+    app.advance(3000);
+    const QImage after = monthPicture(app);
+    EXPECT_TRUE(after == before) << "the month " << qPrintable(month.toString(Qt::ISODate))
+                                 << " looks otherwise after a restart";
+    if (after != before && qEnvironmentVariableIsSet("BELLWICK_SHOTS")) {
+        before.save(qEnvironmentVariable("BELLWICK_SHOTS") + "/before-restart.png");
+        after.save(qEnvironmentVariable("BELLWICK_SHOTS") + "/after-restart.png");
+    }
+}
+
+class RandomUser : public testing::TestWithParam<Trial> {};
+
+TEST_P(RandomUser, NeverLosesInputCorruptsAStoreOrShowsWhatARestartWouldNot) {
+    const Trial trial = GetParam();
+    const unsigned seed = unsigned(fromEnvironment("BELLWICK_RANDOM_SEED", int(trial.seed)));
+    const int events = fromEnvironment("BELLWICK_RANDOM_EVENTS", 300);
+    SCOPED_TRACE(testing::Message() << "seed " << seed << " (BELLWICK_RANDOM_SEED=" << seed << ")");
+
+    TestApp app({.language = trial.language, .timeZone = trial.timeZone, .today = trial.today});
+    User user(app, seed);
+    std::map<QString, int> visits;
+    for (int event = 1; event <= events; ++event) {
+        const char* what = user.step();
+        ++visits[app.scene()];
+        if (app.hasExited())
+            app.restart();
+        ASSERT_TRUE(becomesAlive(app)) << "after step " << event << ", a " << what;
+        ASSERT_TRUE(app.failures.isEmpty())
+            << "after step " << event << ", a " << what << ": " << qPrintable(app.failures.join('\n'));
+        if (event % 100 == 0 || event == events) {
+            ASSERT_NO_FATAL_FAILURE(expectWholeStores(app)) << "after step " << event;
+            expectRestartShowsTheSame(app);
+            ASSERT_FALSE(HasFailure()) << "after step " << event << ", a " << what;
+        }
+    }
+    QStringList seen;
+    for (const auto& [scene, steps] : visits)
+        seen << QString("%1 %2").arg(scene).arg(steps);
+    RecordProperty("scenes", seen.join(", ").toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(RegionsAndZones, RandomUser,
+                         testing::Values(Trial{"en-US", "America/New_York", {2026, 3, 7}, 1},
+                                         Trial{"ja-JP", "Asia/Tokyo", {2026, 12, 29}, 2},
+                                         Trial{"th-TH", "Asia/Bangkok", {2027, 1, 31}, 3},
+                                         Trial{"de-DE", "Europe/Berlin", {2026, 10, 24}, 4},
+                                         Trial{"pt-BR", "America/Sao_Paulo", {2026, 2, 14}, 5},
+                                         Trial{"en-AU", "Australia/Sydney", {2026, 4, 4}, 6}));
+
+} // namespace
