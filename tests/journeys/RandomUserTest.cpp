@@ -2,18 +2,8 @@
 // replayed: BELLWICK_RANDOM_SEED=N picks one seed, BELLWICK_RANDOM_EVENTS=N sets how many steps each run
 // takes.
 
-#include "CONST/Identifiers.h"
-#include "MyClass/MainPage/VM_MainPage.h"
-#include "MyClass/Shell/App.h"
-#include "MyDataClass/D_ChunkIO.h"
 #include "MyScene/Bar/G_GridBmpFromShape.h"
-#include "MyScene/Credit/P_CreditURL.h"
-#include "MyWidget/Popup/W_Popup.h"
-#include "support/app/TestApp.h"
-
-#include <QDirIterator>
-#include <QFile>
-#include <QPainter>
+#include "journeys/Checks.h"
 
 #include <gtest/gtest.h>
 
@@ -221,73 +211,6 @@ private:
     TestApp& app_;
     std::mt19937 random_;
 };
-
-/// Every scene listens for keys once it has settled.
-testing::AssertionResult becomesAlive(TestApp& app) {
-    for (int waited = 0; waited < 10'000; waited += 250) {
-        if (app.hasExited())
-            return testing::AssertionSuccess();
-        if (stage().hasListener(Events::KeyDown))
-            return testing::AssertionSuccess();
-        app.advance(250);
-    }
-    return testing::AssertionFailure() << "nothing listens for keys in " << qPrintable(app.scene());
-}
-
-void expectWholeStores(const TestApp& app) {
-    for (const char* database : {"db/MyDatabase.db", "db/calendar_settings.db"}) {
-        const auto answer = app.query(database, "PRAGMA integrity_check");
-        ASSERT_FALSE(answer.empty()) << database;
-        EXPECT_EQ(answer.front().value(0), "ok") << database;
-    }
-    QDirIterator days(app.storagePath("InkData"), {"*.ink"}, QDir::Files, QDirIterator::Subdirectories);
-    while (days.hasNext()) {
-        QFile file(days.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
-        EXPECT_FALSE(MyDataClass::D_ChunkIO::ReadDay(file.readAll()).isDamaged())
-            << qPrintable(file.fileName());
-    }
-}
-
-/// Whether the main page shows a month and nothing over it, so that a restart must show the same.
-bool showsPlainMonth(const TestApp& app) {
-    return app.scene() == CONST::SCENE::MAIN && !MyClass::App::mainPage->IsOverlayOpen() &&
-           !findShown<MyWidget::Popup::W_Popup>() && !MyScene::Credit::P_CreditURL::getInstance().isVisible();
-}
-
-/// The screen without the header, whose undo and redo cells a restart rightly turns off, and without the ink,
-/// whose pencil grain is drawn afresh each time.
-QImage monthPicture(TestApp& app) {
-    auto* ink = MyClass::App::InkBmp;
-    const bool inkShown = ink && ink->isVisible();
-    if (ink)
-        ink->setVisible(false);
-    QImage picture = app.picture();
-    if (ink)
-        ink->setVisible(inkShown);
-    QPainter(&picture).fillRect(TestApp::header().boundsIn(stage()), Qt::black);
-    return picture;
-}
-
-void expectRestartShowsTheSame(TestApp& app) {
-    app.advance(3000);
-    if (app.hasExited() || !showsPlainMonth(app))
-        return app.restart();
-    const QDate month = TestApp::month();
-    const QSize size = stage().size();
-    const QImage before = monthPicture(app);
-    app.restart();
-    app.resize(size);
-    app.showMonth(month.year(), month.month());
-    app.advance(3000);
-    const QImage after = monthPicture(app);
-    EXPECT_TRUE(after == before) << "the month " << qPrintable(month.toString(Qt::ISODate))
-                                 << " looks otherwise after a restart";
-    if (after != before && qEnvironmentVariableIsSet("BELLWICK_SHOTS")) {
-        before.save(qEnvironmentVariable("BELLWICK_SHOTS") + "/before-restart.png");
-        after.save(qEnvironmentVariable("BELLWICK_SHOTS") + "/after-restart.png");
-    }
-}
 
 class RandomUser : public testing::TestWithParam<Trial> {};
 

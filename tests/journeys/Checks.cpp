@@ -1,0 +1,82 @@
+#include "journeys/Checks.h"
+
+#include "CONST/Identifiers.h"
+#include "MyClass/MainPage/VM_MainPage.h"
+#include "MyClass/Shell/App.h"
+#include "MyDataClass/D_ChunkIO.h"
+#include "MyScene/Bar/G_GridBmpFromShape.h"
+#include "MyScene/Credit/P_CreditURL.h"
+#include "MyWidget/Popup/W_Popup.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QPainter>
+
+using namespace Platform;
+
+namespace Testing {
+
+testing::AssertionResult becomesAlive(TestApp& app) {
+    for (int waited = 0; waited < 10'000; waited += 250) {
+        if (app.hasExited())
+            return testing::AssertionSuccess();
+        if (stage().hasListener(Events::KeyDown))
+            return testing::AssertionSuccess();
+        app.advance(250);
+    }
+    return testing::AssertionFailure() << "nothing listens for keys in " << qPrintable(app.scene());
+}
+
+void expectWholeStores(const TestApp& app) {
+    for (const char* database : {"db/MyDatabase.db", "db/calendar_settings.db"}) {
+        const auto answer = app.query(database, "PRAGMA integrity_check");
+        ASSERT_FALSE(answer.empty()) << database;
+        EXPECT_EQ(answer.front().value(0), "ok") << database;
+    }
+    QDirIterator days(app.storagePath("InkData"), {"*.ink"}, QDir::Files, QDirIterator::Subdirectories);
+    while (days.hasNext()) {
+        QFile file(days.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+        EXPECT_FALSE(MyDataClass::D_ChunkIO::ReadDay(file.readAll()).isDamaged())
+            << qPrintable(file.fileName());
+    }
+}
+
+bool showsPlainMonth(const TestApp& app) {
+    return app.scene() == CONST::SCENE::MAIN && !MyClass::App::mainPage->IsOverlayOpen() &&
+           !findShown<MyWidget::Popup::W_Popup>() && !MyScene::Credit::P_CreditURL::getInstance().isVisible();
+}
+
+QImage monthPicture(TestApp& app) {
+    auto* ink = MyClass::App::InkBmp;
+    const bool inkShown = ink && ink->isVisible();
+    if (ink)
+        ink->setVisible(false);
+    QImage picture = app.picture();
+    if (ink)
+        ink->setVisible(inkShown);
+    QPainter(&picture).fillRect(TestApp::header().boundsIn(stage()), Qt::black);
+    return picture;
+}
+
+void expectRestartShowsTheSame(TestApp& app) {
+    app.advance(3000);
+    if (app.hasExited() || !showsPlainMonth(app))
+        return app.restart();
+    const QDate month = TestApp::month();
+    const QSize size = stage().size();
+    const QImage before = monthPicture(app);
+    app.restart();
+    app.resize(size);
+    app.showMonth(month.year(), month.month());
+    app.advance(3000);
+    const QImage after = monthPicture(app);
+    EXPECT_TRUE(after == before) << "the month " << qPrintable(month.toString(Qt::ISODate))
+                                 << " looks otherwise after a restart";
+    if (after != before && qEnvironmentVariableIsSet("BELLWICK_SHOTS")) {
+        before.save(qEnvironmentVariable("BELLWICK_SHOTS") + "/before-restart.png");
+        after.save(qEnvironmentVariable("BELLWICK_SHOTS") + "/after-restart.png");
+    }
+}
+
+} // namespace Testing
