@@ -3,6 +3,8 @@
 #include "MyClass/MainPage/StampSprite.h"
 #include "MyClass/Shell/App.h"
 #include "MyInterface/IMainPage.h"
+#include "MyScene/Credit/P_CreditURL.h"
+#include "MyWidget/Popup/B_DateBar.h"
 #include "MyWidget/Popup/W_Popup.h"
 #include "Platform/Core/Dates.h"
 #include "Platform/Text/TextInput.h"
@@ -156,9 +158,29 @@ TEST_F(MainPageLabels, TheBackgroundSavesAMemoAndUndoReturnsToThatText) {
 
 TEST_F(MainPageLabels, QuittingFromTheEditorSavesTheMemo) {
     startMemo("last words");
+    for (const int key : {KeyCode::Back, KeyCode::Back, KeyCode::Escape})
+        app.key(key);
+    EXPECT_FALSE(app.hasExited());
+    EXPECT_FALSE(MyScene::Credit::P_CreditURL::getInstance().isShown());
     app.key('Q', Ctrl);
     EXPECT_TRUE(app.hasExited());
     EXPECT_EQ(memos(), Rows{{"last words"}});
+}
+
+// Before 2020 the clocks went back in the first week of November, and the later cells of that month's
+// table start at eleven the night before.
+TEST_F(MainPageLabels, ThePopupShowsTheDayOfEachItem) {
+    const auto strip = [] { return findShown<MyWidget::Popup::B_DateBar>()->text(); };
+    app.showMonth(2018, 11);
+    place(0, {2018, 11, 1});
+    app.dropLabel(1, {2018, 11, 15});
+    EXPECT_EQ(strip(), "Thu Nov 15 2018");
+    app.tapPopup("OK");
+    app.dropLabel(2, {2018, 11, 20});
+    EXPECT_EQ(strip(), "Tue Nov 20 2018");
+    app.tapPopup("OK");
+    EXPECT_EQ(app.items("_Date"),
+              (Rows{{"2018-11-01T00:00:00.000"}, {"2018-11-14T23:00:00.000"}, {"2018-11-19T23:00:00.000"}}));
 }
 
 TEST_F(MainPageLabels, ThePageTakesNoTapWhileTheEditorSlidesIn) {

@@ -186,6 +186,11 @@ TEST_F(MainPage, KeysAndBarsOpenTheirScenes) {
     app.tapHeader(5);
     app.tapHeader(1);
     expectOpens(SCENE::STAT);
+    app.tapHeader(5);
+    app.resize({800, 1280});
+    app.tapHeader(1);
+    EXPECT_EQ(TestApp::scene(), SCENE::STAT) << "a resize closes the dot menu";
+    back();
     app.tap(surface().YearMonth);
     expectOpens(SCENE::YEAR);
 }
