@@ -161,9 +161,9 @@ QImage saints(int s, const QString& language, const QStringList& days) {
                           .lineHeight = 1.12 * smallPrintSize(s)};
     const double margin = s / 32.0;
     for (int day = 1; day <= days.size(); ++day) {
-        // The lowest third is left to the school holidays.
+        // The lowest third is left to the school holidays, and a little more air to the date on the left.
         const QRectF box =
-            QRectF(SaintsSheet::day(s, day)).adjusted(margin + 1, margin, -margin - 1, -s / 6.0);
+            QRectF(SaintsSheet::day(s, day)).adjusted(2 * margin + 1, margin, -margin - 1, -s / 6.0);
         sheet.print(typeset(days[day - 1], box, style), Palette::Grey);
     }
     return sheet.image();
