@@ -1,13 +1,14 @@
 #include "support/Diary.h"
+#include "support/Figure.h"
 #include "support/app/StampApp.h"
 
-#include <benchmark/benchmark.h>
-
 using namespace Platform;
-using Bench::Diary;
 using Testing::StampApp;
 
+namespace Bench {
 namespace {
+
+constexpr int Visits = 12;
 
 void fillTheEmojiList() {
     QStringList stamps;
@@ -16,54 +17,59 @@ void fillTheEmojiList() {
     MyRes::WriteStamps(MyRes::StampList::Emoji, stamps);
 }
 
-/// From the key to the scene's first picture, with a full list.
-void EmojiSceneOpens(benchmark::State& state) {
+/// From the key to the scene's first picture, with every cell of the grid taken.
+void openFullEmojiScene(Samples& samples) {
     Diary app;
     fillTheEmojiList();
-    for ([[maybe_unused]] auto pass : state) {
-        app.key(StampApp::Emoji);
-        app.paint();
-        state.PauseTiming();
-        if (Diary::scene() != CONST::SCENE::EMOJI)
-            state.SkipWithError("The emoji scene did not open");
-        app.key(KeyCode::Back);
-        app.paint();
-        state.ResumeTiming();
+    for (int i = 0; i < Visits; ++i) {
+        samples.time([&] {
+            app.key(StampApp::Emoji);
+            app.paint();
+        });
+        require(Diary::scene() == CONST::SCENE::EMOJI, "the emoji scene opens");
+        require(StampApp::view().stamps.numChildren() == MyRes::MaxStamps, "every stamp shows");
+        app.goBack();
     }
 }
-BENCHMARK(EmojiSceneOpens)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 /// One painted move of a held stamp, to and fro over the days.
-void StampFollowsTheFinger(benchmark::State& state) {
+void followTheFinger(Samples& samples) {
     Diary app;
     app.key(StampApp::Emoji);
     app.press(StampApp::stamp(0));
-    int step = 0;
-    for ([[maybe_unused]] auto pass : state) {
-        app.move({60.0 + 12 * std::abs(step++ % 100 - 50), 230});
-        app.paint();
+    require(StampApp::view().holder.isShown(), "the stamp is picked up");
+    for (int step = 0; step < 300; ++step) {
+        samples.time([&] {
+            app.move({60.0 + 12 * std::abs(step % 100 - 50), 230});
+            app.paint();
+        });
     }
 }
-BENCHMARK(StampFollowsTheFinger)->Unit(benchmark::kMillisecond)->Iterations(400);
 
 /// From letting a label go to the picture that shows it stored.
-void LabelIsDropped(benchmark::State& state) {
+void dropLabels(Samples& samples) {
     Diary app;
     app.key(StampApp::Text);
     const QPointF finger(360, 230);
-    for ([[maybe_unused]] auto pass : state) {
-        state.PauseTiming();
+    for (int i = 0; i < 20; ++i) {
         app.press(StampApp::stamp(0));
         app.move(finger);
         app.paint();
-        state.ResumeTiming();
-        app.release(finger);
-        app.paint();
-        state.PauseTiming();
+        samples.time([&] {
+            app.release(finger);
+            app.paint();
+        });
+        require(StampApp::isOverlayOpen(), "the label is stored");
         app.tapPopup("CANCEL");
-        state.ResumeTiming();
     }
 }
-BENCHMARK(LabelIsDropped)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
+
+void addStampFigures() {
+    measure({"Stamp scene: entering emoji, 35 stamps", 50}, openFullEmojiScene);
+    measure({"Stamp scene: a held stamp following the finger", 8}, followTheFinger);
+    measure({"Stamp scene: a label dropped, stored and shown", 50}, dropLabels);
+}
+
+} // namespace Bench

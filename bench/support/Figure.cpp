@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     Bench::addSceneFigures();
     Bench::addFrameFigures();
     Bench::addInkFigures();
+    Bench::addStampFigures();
     Bench::Table table;
     benchmark::RunSpecifiedBenchmarks(&table);
     Testing::stopQt();

@@ -39,5 +39,6 @@ void addMonthFigures();
 void addSceneFigures();
 void addFrameFigures();
 void addInkFigures();
+void addStampFigures();
 
 } // namespace Bench

@@ -76,6 +76,9 @@ TEST_F(StampTyping, ClearingIsUndoable) {
     app.letGo();
     app.undo();
     EXPECT_EQ(app.field().text(), "🎂");
+    app.redo();
+    EXPECT_EQ(app.field().text(), "");
+    app.undo();
     app.closePanel();
     EXPECT_EQ(app.saved(StampList::Emoji), QStringList{"0🎂"});
 }
