@@ -1,11 +1,13 @@
-"""Compares the committed holiday tables with a list of national days off kept by others.
+"""Compares the committed holiday tables with lists of national days off kept by others.
 
-The list is Debian's python3-holidays, a rule library that shares no data with the generator. It is older than some
-of our years and lacks regions; its own mistakes count against us here, so read the figures with the listing of
+The lists are Debian's python3-holidays, a rule library, and for China the npm package holiday-calendar, a table of
+the State Council's notices; neither shares data with the generator. The rule library is older than some of our
+years and lacks regions; its own mistakes count against us here, so read the figures with the listing of
 differences (--differences) beside them. Sundays are left aside, as are days that the reference gives to a part of a
 country only.
 """
 
+import json
 import re
 import sys
 from datetime import date
@@ -13,11 +15,14 @@ from pathlib import Path
 
 import holidays
 
-ASSETS = Path(__file__).resolve().parents[3] / "assets" / "Data" / "Xml" / "Holiday"
+TABLES = Path(__file__).resolve().parents[1]
+ASSETS = TABLES.parents[1] / "assets" / "Data" / "Xml" / "Holiday"
+CHINESE_NOTICES = TABLES / "node_modules" / "holiday-calendar" / "data" / "CN"
 YEARS = range(2014, 2026)
 # Region code to the reference's class, where it has one.
 REFERENCE = {
-    "AR": "AR", "AT": "AT", "AU": "AU", "BE": "BE", "BR": "BR", "CA": "CA", "CA-fr": "CA", "CH": "CH", "CL": "CL",
+    "AR": "AR",
+    "CN": "holiday-calendar", "AT": "AT", "AU": "AU", "BE": "BE", "BR": "BR", "CA": "CA", "CA-fr": "CA", "CH": "CH", "CL": "CL",
     "CO": "CO", "CZ": "CZ", "DE": "DE", "DK": "DK", "ES": "ES", "FI": "FI", "FR": "FRA", "GB": "GB", "GR": "GR",
     "HK": "HK", "HU": "HU", "IE": "IE", "IN": "IND", "IT": "IT", "JP": "JP", "MX": "MX", "NL": "NL", "NO": "NO",
     "NZ": "NZ", "PE": "PE", "PL": "PL", "PT": "PT", "PY": "PY", "RU": "RU", "SE": "SE", "SG": "SG", "SK": "SK",
@@ -37,17 +42,28 @@ def table_text(region, year):
     return (ASSETS / str(year) / f"{region}_{year}.xml").read_text(encoding="utf-8")
 
 
-def ours(region):
+def ours(region, worked=False):
     days = set()
     for year in YEARS:
         for y, m, d, ident in ROW.findall(table_text(region, year)):
             day = date(int(y), int(m), int(d))
-            if day.year == year and int(ident) < 98 and (region, int(ident)) not in WORKED:
+            if day.year == year and int(ident) < 98 and ((region, int(ident)) in WORKED) == worked:
                 days.add(day)
     return days
 
 
+def chinese_notices(kind):
+    days = {}
+    for year in YEARS:
+        for entry in json.loads((CHINESE_NOTICES / f"{year}.json").read_text(encoding="utf-8"))["dates"]:
+            if entry["type"] == kind:
+                days[date.fromisoformat(entry["date"])] = entry["name"]
+    return days
+
+
 def reference(region):
+    if region == "CN":
+        return chinese_notices("public_holiday")
     listed = holidays.CountryHoliday(REFERENCE[region], years=list(YEARS))
     return {
         day: name
@@ -82,6 +98,8 @@ def main():
         f"{'all':8}{total_ref:8}{total_found:8}{100 * total_found / total_ref:7.1f}"
         f"{total_ours:8}{total_absent:8}{100 * total_absent / total_ours:7.1f}"
     )
+    worked, noticed = ours("CN", worked=True), set(chinese_notices("transfer_workday"))
+    print(f"CN working weekends: {len(noticed & worked)} of the {len(noticed)} noticed are ours, {len(worked - noticed)} of ours are not")
     unmeasured = sorted({p.name.split("_")[0] for p in (ASSETS / "2021").iterdir()} - set(REFERENCE))
     print("not in the reference:", " ".join(unmeasured))
 
