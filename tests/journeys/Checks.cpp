@@ -47,7 +47,7 @@ bool showsPlainMonth(const TestApp& app) {
            !findShown<MyWidget::Popup::W_Popup>() && !MyScene::Credit::P_CreditURL::getInstance().isVisible();
 }
 
-QImage monthPicture(TestApp& app) {
+QImage monthPicture(TestApp& app, QRectF hidden) {
     auto* ink = MyClass::App::InkBmp;
     const bool inkShown = ink && ink->isVisible();
     if (ink)
@@ -55,7 +55,7 @@ QImage monthPicture(TestApp& app) {
     QImage picture = app.picture();
     if (ink)
         ink->setVisible(inkShown);
-    QPainter(&picture).fillRect(TestApp::header().boundsIn(stage()), Qt::black);
+    QPainter(&picture).fillRect(hidden, Qt::black);
     return picture;
 }
 
@@ -65,12 +65,15 @@ void expectRestartShowsTheSame(TestApp& app) {
         return app.restart();
     const QDate month = TestApp::month();
     const QSize size = stage().size();
-    const QImage before = monthPicture(app);
+    // With the shadow that the dot menu, standing in for the header, casts below it.
+    QRectF header = TestApp::header().boundsIn(stage());
+    header.setBottom(header.bottom() + header.height() / 4);
+    const QImage before = monthPicture(app, header);
     app.restart();
     app.resize(size);
     app.showMonth(month.year(), month.month());
     app.advance(3000);
-    const QImage after = monthPicture(app);
+    const QImage after = monthPicture(app, header);
     EXPECT_TRUE(after == before) << "the month " << qPrintable(month.toString(Qt::ISODate))
                                  << " looks otherwise after a restart";
     if (after != before && qEnvironmentVariableIsSet("BELLWICK_SHOTS")) {
