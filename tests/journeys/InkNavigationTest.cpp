@@ -126,6 +126,7 @@ TEST_F(InkNavigation, MagnifiedStrokesLandInTheirSubCell) {
 
     tap(dayCentre(Today) + QPointF(32, 32));
     EXPECT_EQ(cornerOfPad(), QPoint(480, 480));
+    key('M', Testing::Ctrl);
     key('M');
     EXPECT_EQ(cornerOfPad(), QPoint(576, 576));
     tapFooter(4, 6);
