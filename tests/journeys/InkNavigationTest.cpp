@@ -126,6 +126,7 @@ TEST_F(InkNavigation, MagnifiedStrokesLandInTheirSubCell) {
 
     tap(dayCentre(Today) + QPointF(32, 32));
     EXPECT_EQ(cornerOfPad(), QPoint(480, 480));
+    key('M', Testing::Ctrl);
     key('M');
     EXPECT_EQ(cornerOfPad(), QPoint(576, 576));
     tapFooter(4, 6);
@@ -134,6 +135,9 @@ TEST_F(InkNavigation, MagnifiedStrokesLandInTheirSubCell) {
 
     undo(3);
     EXPECT_TRUE(inkOnPad().contains(400, 400));
+    redo(3);
+    EXPECT_EQ(cornerOfPad(), QPoint(432, 576));
+    undo(3);
     EXPECT_EQ(cornerOfPad(), QPoint(240, 240));
     key('N');
     EXPECT_FALSE(findShown<G_SubGridBMP>());
@@ -180,6 +184,10 @@ TEST_F(InkNavigation, TwoFingersZoomAndStepAndLeaveNoInk) {
     EXPECT_FALSE(findShown<G_SubGridBMP>());
     undo(4);
     EXPECT_TRUE(isOn(Today) && !canUndo());
+    redo(3);
+    EXPECT_TRUE(isOn(Today.addDays(1)) && findShown<G_SubGridBMP>());
+    redo();
+    EXPECT_FALSE(findShown<G_SubGridBMP>() || canRedo());
     EXPECT_TRUE(saved().empty() && stored(Today.addDays(1)).empty());
 }
 
@@ -187,6 +195,12 @@ TEST_F(InkNavigation, AFingerLiftedOutsideThePadLeavesItAlive) {
     touchBegin(1, onPad({100, 100}));
     touchMove(1, onPad({100, -50}));
     touchEnd(1, onPad({100, -50}));
+    // The first finger of this gesture is neither put down nor lifted on the pad.
+    touchBegin(1, onPad({100, 730}));
+    touchBegin(2, onPad({300, 300}));
+    touchEnd(2, onPad({300, 300}));
+    touchEnd(1, onPad({100, 730}));
+    EXPECT_EQ(findShown<C_DrawingPad>()->alpha(), 1);
     twoFingers({}, {});
     EXPECT_EQ(findShown<C_DrawingPad>()->alpha(), 1);
     draw({300, 300}, {400, 400});

@@ -104,6 +104,11 @@ TEST_F(InkSelection, NoSelectionOutlivesWhatItWasMadeOn) {
         {"escape", [&] { key(KeyCode::Escape); }},
         {"day", [&] { switchTo(next); }},
         {"undo", [&] { undo(); }},
+        {"undo of a colour",
+         [&] {
+             key(KeyCode::Enter);
+             undo();
+         }},
         {"resize", [&] { resize(stage().size() + QSize(2, 0)); }},
     };
     for (const bool byArrow : {true, false}) {

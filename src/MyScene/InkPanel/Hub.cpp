@@ -80,7 +80,9 @@ void Hub::onPen(const Message& data) {
 
 void Key::Exec(KeyEvent& key) {
     constexpr int RandomColors = 20;
-    switch (key.keyCode) {
+    // Ctrl+Z and the like are the common keys' own.
+    const bool isPlain = !key.ctrl && !key.alt;
+    switch (isPlain ? key.keyCode : 0) {
     case KeyCode::Up: hub_.Send(CmdType::MoveCursor, DIR::UP); break;
     case KeyCode::Down: hub_.Send(CmdType::MoveCursor, DIR::DOWN); break;
     case KeyCode::Left: hub_.Send(CmdType::MoveCursor, DIR::LEFT); break;
