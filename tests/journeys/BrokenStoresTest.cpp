@@ -4,9 +4,6 @@
 #include "Platform/Storage/Files.h"
 #include "support/app/TestApp.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-
 #include <gmock/gmock.h>
 
 using namespace MyClass;
@@ -15,55 +12,21 @@ using namespace Testing;
 
 namespace {
 
-enum class Fault { Damaged, Locked, ReadOnly, Full };
-
 const QStringList Stores{"db/MyDatabase.db", "db/calendar_settings.db"};
 
 /// The whole app on both databases of an earlier run, struck by one fault.
-class BrokenStoresJourney : public testing::TestWithParam<Fault> {
+class BrokenStoresJourney : public testing::TestWithParam<StoreFault> {
 protected:
-    void strike() {
-        for (const QString& store : Stores) {
-            const QString path = app.storagePath(store);
-            QByteArray bytes = Files::read(path).bytes;
-            if (GetParam() == Fault::Damaged)
-                bytes.fill('x');
-            // A write version from the future makes SQLite read-only.
-            if (GetParam() == Fault::ReadOnly)
-                bytes[18] = 3;
-            ASSERT_TRUE(Files::write(path, bytes));
-            if (GetParam() == Fault::Locked)
-                lock(path);
-            before << bytes;
-        }
-        if (GetParam() == Fault::Full)
-            app.failWrite = [](const QString&) { return true; };
-    }
-
-    /// As another program would, past the app's own connections.
-    void lock(const QString& path) {
-        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", path);
-        other.setDatabaseName(path);
-        ASSERT_TRUE(other.open());
-        ASSERT_TRUE(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
-        locks << path;
-    }
-
-    ~BrokenStoresJourney() override {
-        for (const QString& name : locks)
-            QSqlDatabase::removeDatabase(name);
-    }
-
     TestApp app;
-    QList<QByteArray> before;
-    QStringList locks;
 };
 
 } // namespace
 
 TEST_P(BrokenStoresJourney, TheMonthShowsNothingIsClaimedAndQuittingEnds) {
     app.closeWindow();
-    strike();
+    QList<QByteArray> before;
+    for (const QString& store : Stores)
+        before << app.breakStore(store, GetParam());
     app.crashAndRestart();
     EXPECT_TRUE(App::mainPage->isVisible());
     EXPECT_EQ(App::LoadingBar->parent(), nullptr);
@@ -82,4 +45,5 @@ TEST_P(BrokenStoresJourney, TheMonthShowsNothingIsClaimedAndQuittingEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenStoresJourney,
-                         testing::Values(Fault::Damaged, Fault::Locked, Fault::ReadOnly, Fault::Full));
+                         testing::Values(StoreFault::Damaged, StoreFault::Locked, StoreFault::ReadOnly,
+                                         StoreFault::Full));
