@@ -30,6 +30,9 @@ TEST_F(Generators, XorshiftShiftsArithmetically) {
     EXPECT_THAT(take(2, Xor), ElementsAre(270369U, 67601921U));
     SetSeedXor(2147483648U);
     EXPECT_EQ(Xor(), 2147991552U);
+    SetSeedXor(0);
+    EXPECT_THAT(take(2, Xor), ElementsAre(0U, 0U));
+    EXPECT_EQ(XorMinMax(5, 3), 5U);
 }
 
 TEST_F(Generators, ARangeReadsTheWordAsUnsigned) {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -17,6 +18,7 @@
 #include <QtEvents>
 
 #include <ostream>
+#include <stdexcept>
 
 using namespace Platform;
 
@@ -70,7 +72,10 @@ TestDevice::TestDevice(DeviceOptions options) : options_(std::move(options)) {
     boot();
 }
 
-TestDevice::~TestDevice() = default;
+TestDevice::~TestDevice() {
+    for (const QString& lock : locks_)
+        QSqlDatabase::removeDatabase(lock);
+}
 
 void TestDevice::boot() {
     Host host;
@@ -299,6 +304,33 @@ std::vector<QStringList> TestDevice::query(const QString& database, const QStrin
     }
     QSqlDatabase::removeDatabase("inspection");
     return rows;
+}
+
+QByteArray TestDevice::breakStore(const QString& database, StoreFault fault) {
+    QFile file(storagePath(database));
+    if (!file.open(QIODevice::ReadWrite))
+        throw std::runtime_error("No database at " + file.fileName().toStdString());
+    QByteArray bytes = file.readAll();
+    if (fault == StoreFault::Damaged)
+        bytes.fill('x');
+    // A write version from the future makes SQLite read-only, even for the superuser.
+    if (fault == StoreFault::ReadOnly)
+        bytes[18] = 3;
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    if (fault == StoreFault::Locked) {
+        const QString name = "lock of " + file.fileName();
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", name);
+        other.setDatabaseName(file.fileName());
+        if (!other.open() || !QSqlQuery(other).exec("BEGIN EXCLUSIVE"))
+            throw std::runtime_error("Cannot lock " + file.fileName().toStdString());
+        locks_.append(name);
+    }
+    if (fault == StoreFault::Full)
+        failWrite = [](const QString&) { return true; };
+    return bytes;
 }
 
 } // namespace Testing

@@ -37,6 +37,9 @@ struct Modifiers {
 };
 inline constexpr Modifiers Ctrl{.ctrl = true};
 
+/// What can become of a database behind the app's back.
+enum class StoreFault { Damaged, Locked, ReadOnly, Full };
+
 /// The real platform in an offscreen window, with a clock that moves by hand and temporary storage.
 /// Make one before anything that needs the stage, the queue, timers or files. Input goes through the window
 /// as the system's would, and the answer queue is dry when any of these calls returns.
@@ -101,6 +104,10 @@ public:
     /// Asks one of the databases through a connection of its own: "db/MyDatabase.db". Texts throughout;
     /// NULL reads as "NULL".
     std::vector<QStringList> query(const QString& database, const QString& sql) const;
+    /// Strikes one of the databases and returns its bytes as they then are: fills it with junk, locks it as
+    /// another program would until this device ends, makes SQLite take it for read-only, or (for all files
+    /// and statements) makes every write fail as on a full disk.
+    QByteArray breakStore(const QString& database, StoreFault fault);
 
     /// Asked before every file write or removal (with the path) and every writing statement and commit (with
     /// its text). True makes it fail, as on a full disk.
@@ -122,6 +129,7 @@ private:
     double clock_ = 0;
     qint64 epoch_ = 0;
     bool buttonDown_ = false;
+    QStringList locks_;
     std::unique_ptr<Platform::Runtime> runtime_;
 };
 

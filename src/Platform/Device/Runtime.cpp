@@ -1,5 +1,6 @@
 #include "Platform/Device/Runtime.h"
 
+#include "Platform/Core/Run.h"
 #include "Platform/Core/Scheduler.h"
 #include "Platform/Device/Device.h"
 #include "Platform/Device/Window.h"
@@ -12,6 +13,9 @@ namespace Platform {
 namespace {
 
 Runtime* running = nullptr;
+
+/// How long quitting waits for the stores. Each statement gives up on a locked file long before.
+constexpr double QuitWait = 3000;
 
 } // namespace
 
@@ -51,7 +55,7 @@ void Runtime::route(const std::function<void()>& happening) {
 
 void Runtime::runAnswers() {
     Scheduler& scheduler = Scheduler::get();
-    while (scheduler.hasAnswers() && !Dispatching::isActive())
+    while (scheduler.hasAnswers() && !Dispatching::isActive() && hasTimeToQuit())
         scheduler.runOneAnswer();
 }
 
@@ -70,7 +74,7 @@ void Runtime::handle(const std::function<void()>& event) {
 void Runtime::settle() {
     Scheduler& scheduler = Scheduler::get();
     const double sliceEnd = host().clock() + host().answerSlice;
-    const auto hasTime = [&] { return exitRequested_ || host().clock() < sliceEnd; };
+    const auto hasTime = [&] { return hasTimeToQuit() && (exitRequested_ || host().clock() < sliceEnd); };
     do {
         while (scheduler.hasAnswers() && hasTime())
             scheduler.runOneAnswer();
@@ -81,6 +85,8 @@ void Runtime::settle() {
     } while (scheduler.hasAnswers() && hasTime());
 
     if (exitRequested_) {
+        if (scheduler.hasAnswers())
+            reportFailure("quitting before the stores have answered");
         exited_ = true;
         if (host().exit)
             host().exit();
@@ -150,7 +156,22 @@ void Runtime::setInBackground(bool inBackground) {
     });
 }
 
+void Runtime::requestExit() {
+    beginQuitting();
+    exitRequested_ = true;
+}
+
+void Runtime::beginQuitting() {
+    if (!quitDeadline_)
+        quitDeadline_ = host().clock() + QuitWait;
+}
+
+bool Runtime::hasTimeToQuit() const {
+    return !quitDeadline_ || host().clock() < *quitDeadline_;
+}
+
 void Runtime::close() {
+    beginQuitting();
     // Also from the background: a save that failed then gets another try.
     inBackground_ = false;
     setInBackground(true);

@@ -4,6 +4,8 @@
 #include "Platform/Core/Timer.h"
 #include "Platform/Device/InputRouter.h"
 
+#include <optional>
+
 class QWidget;
 
 namespace Platform {
@@ -42,12 +44,16 @@ public:
     /// The time asked for through `Host::wakeAfter` has come.
     void wake();
 
-    void requestExit() { exitRequested_ = true; }
+    /// The app ends once the answers have run dry, but no later than three seconds after quitting began.
+    void requestExit();
     bool hasExited() const { return exited_; }
 
 private:
     void settle();
     void updateFrameTimer();
+    /// Starts the time that the answers get to finish what quitting starts.
+    void beginQuitting();
+    bool hasTimeToQuit() const;
 
     Stage stage_;
     InputRouter input_{*this, stage_};
@@ -58,6 +64,7 @@ private:
     bool inBackground_ = false;
     bool exitRequested_ = false;
     bool exited_ = false;
+    std::optional<double> quitDeadline_;
 };
 
 } // namespace Platform

@@ -3,7 +3,9 @@
 #include "EVENT/CommandStack.h"
 #include "MyClass/Shell/App.h"
 #include "MyClass/Storage/A_DataManager.h"
+#include "MyClass/Storage/MySqlite.h"
 #include "MyInterface/ModelBase.h"
+#include "Platform/Core/Host.h"
 #include "support/TestDevice.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +122,27 @@ TEST_F(Leaving, QuittingEndsOnAFullDiskToo) {
     device.failWrite = [](const QString&) { return true; };
     device.run([] { A_Scene::Quit(); });
     EXPECT_TRUE(device.hasExited());
+}
+
+TEST_F(Leaving, QuittingWaitsForLockedStoresThreeSecondsAtMost) {
+    // Each statement waits for a lock in vain, as another program might hold it.
+    double waited = 0;
+    Platform::host().clock = [clock = Platform::host().clock, &waited] { return clock() + waited; };
+    device.failWrite = [&waited](const QString&) {
+        waited += 400;
+        return true;
+    };
+    int answered = 0;
+    device.run([&answered] {
+        for (int memo = 0; memo < 20; ++memo)
+            MySqlite::getInstance().updateMemo(memo, "memo", nullptr, [&answered](bool) { ++answered; });
+        A_Scene::Quit();
+    });
+    EXPECT_TRUE(device.hasExited());
+    EXPECT_GT(answered, 0);
+    EXPECT_LT(answered, 20);
+    EXPECT_LE(waited, 3400);
+    EXPECT_THAT(device.failures, testing::Contains("quitting before the stores have answered"));
 }
 
 TEST_F(Leaving, SavesAgainOnlyAfterAChange) {

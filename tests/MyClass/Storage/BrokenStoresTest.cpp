@@ -5,18 +5,15 @@
 
 #include <gmock/gmock.h>
 
-#include <list>
-
 using namespace MyClass;
 using namespace Platform;
 using testing::ElementsAre;
+using Testing::StoreFault;
 
 namespace {
 
-enum class Fault { Damaged, Locked, ReadOnly, Full };
-
 /// Both databases, made by an earlier run and then struck by one fault.
-class BrokenStores : public testing::TestWithParam<Fault>, public Object {
+class BrokenStores : public testing::TestWithParam<StoreFault>, public Object {
 protected:
     BrokenStores() {
         {
@@ -29,25 +26,7 @@ protected:
         device.reboot();
     }
 
-    QByteArray strike(const QString& path) {
-        QByteArray bytes = Files::read(path).bytes;
-        if (GetParam() == Fault::Damaged)
-            bytes.fill('x');
-        // A write version from the future makes SQLite read-only, even for the superuser.
-        if (GetParam() == Fault::ReadOnly)
-            bytes[18] = 3;
-        EXPECT_TRUE(Files::write(path, bytes));
-        if (GetParam() == Fault::Locked)
-            locks.emplace_back(path).execute({"BEGIN EXCLUSIVE"}, this,
-                                             [](const SqlResult& lock) { ASSERT_TRUE(lock.ok); });
-        device.settle();
-        if (GetParam() == Fault::Full)
-            device.failWrite = [](const QString&) { return true; };
-        return bytes;
-    }
-
     Testing::TestDevice device;
-    std::list<SqlConnection> locks;
     std::vector<bool> answers;
 };
 
@@ -55,7 +34,7 @@ protected:
 
 TEST_P(BrokenStores, ItemRequestsAreAnsweredAsFailedAndTheFileStays) {
     const QString path = device.storagePath("db/MyDatabase.db");
-    const QByteArray before = strike(path);
+    const QByteArray before = device.breakStore("db/MyDatabase.db", GetParam());
     MySqlite& store = MySqlite::getInstance();
     const auto note = [this](bool ok, const auto&...) { answers.push_back(ok); };
     store.insert({}, this, note);
@@ -69,7 +48,7 @@ TEST_P(BrokenStores, ItemRequestsAreAnsweredAsFailedAndTheFileStays) {
 
 TEST_P(BrokenStores, SettingsStartWithAllDefaultsAndTheirSaveFails) {
     const QString path = device.storagePath("db/calendar_settings.db");
-    const QByteArray before = strike(path);
+    const QByteArray before = device.breakStore("db/calendar_settings.db", GetParam());
     A_Sqlite store;
     A_DataManager manager(store);
     manager.on(A_DataManager::Saved, this, [this](const Outcome& outcome) { answers.push_back(outcome.ok); });
@@ -85,4 +64,5 @@ TEST_P(BrokenStores, SettingsStartWithAllDefaultsAndTheirSaveFails) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenStores,
-                         testing::Values(Fault::Damaged, Fault::Locked, Fault::ReadOnly, Fault::Full));
+                         testing::Values(StoreFault::Damaged, StoreFault::Locked, StoreFault::ReadOnly,
+                                         StoreFault::Full));
