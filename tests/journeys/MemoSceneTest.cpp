@@ -107,6 +107,12 @@ TEST_F(MemoScene, TheDateBarAndTheListFollowTheCursor) {
     EXPECT_EQ(selected(), QDate(2026, 4, 1)) << "Cursor moves are not undoable";
     app.advance(Settled);
     EXPECT_TRUE(app.isIdle());
+
+    for (const QSize turned : {QSize(1280, 720), QSize(720, 1280)}) {
+        app.resize(turned);
+        EXPECT_EQ(selected(), QDate(2026, 4, 1));
+        EXPECT_EQ(topCard(), QDate(2026, 4, 1)) << "The list still shows the chosen day";
+    }
 }
 
 TEST_F(MemoScene, WithoutADayItOpensOnTodayOrInTheMiddleOfAnotherMonth) {

@@ -88,6 +88,8 @@ TEST(RatingRequest, EveryLanguageFitsTheCardAndItsButtons) {
             }
         }
     }
+    // The Russian message begins with a whole word.
+    EXPECT_TRUE(getText("_RU", "RU").message.startsWith(u"\nЕсли вам"));
 }
 
 TEST(RatingRequest, ARegionWithoutAStoreGetsTheAmericanOne) {

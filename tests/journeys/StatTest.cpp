@@ -321,7 +321,10 @@ TEST_F(Stat, TurningAndResizingKeepTheChartAndEveryControlsState) {
         EXPECT_TRUE(app.isIdle());
     }
 
-    app.resize({480, 740});
-    choosePeriod(app, 8);
-    EXPECT_EQ(marked(), QList{8}) << "the logo band must not cover the picker";
+    for (const QSize low : {QSize(480, 740), QSize(720, 1150), QSize(480, 800)}) {
+        app.resize(low);
+        choosePeriod(app, 8);
+        EXPECT_EQ(marked(), QList{8}) << "the logo band must not cover the picker";
+        choosePeriod(app, 2);
+    }
 }

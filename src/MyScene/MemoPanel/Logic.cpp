@@ -17,7 +17,7 @@ namespace MyScene::MemoPanel {
 Logic::Logic(Model& model) : model_(model) {
     model.Cursor().on(DayCursor::Placed, this, &Logic::showDate);
     model.Cursor().on(DayCursor::Selected, this, &Logic::showDate);
-    model.Cursor().on(DayCursor::Selected, this, &Logic::scrollList);
+    model.Cursor().on(DayCursor::Selected, this, &Logic::ScrollList);
 }
 
 void Logic::Dispose() {
@@ -55,7 +55,7 @@ void Logic::showDate() {
         bar->UpdateDate(*App::SelectedDate);
 }
 
-void Logic::scrollList() {
+void Logic::ScrollList() {
     if (auto* list = model_.ItemList())
         list->ScrollAt(A_MemoMgr::getInstance().LatestIdx());
 }

@@ -19,6 +19,8 @@ public:
     void SetCalendarPosition();
     void SelectPanelAt(int gridIndex);
     void MoveCursor(const QString& direction);
+    /// Brings the chosen day's first card to the top of the list.
+    void ScrollList();
 
     bool IsEditing() const;
     /// The scene has no undo buttons.
@@ -27,7 +29,6 @@ public:
 
 private:
     void showDate();
-    void scrollList();
 
     Model& model_;
 };

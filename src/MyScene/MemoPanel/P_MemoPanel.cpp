@@ -29,6 +29,8 @@ void P_MemoPanel::onResize() {
         model_.Resize();
         view_.Resize();
         logic_.SetCalendarPosition();
+        // The list has been laid out from its top again.
+        logic_.ScrollList();
     });
 }
 

@@ -28,6 +28,11 @@ constexpr QLatin1String Menu{"Menu"};
 constexpr QLatin1String Footer{"Footer"};
 } // namespace Part
 
+/// The selector and the picker stand side by side in this row, one cell high.
+double controlsTop() {
+    return (App::IsLandscape() ? 5.5 : 10.5) * App::CellSize();
+}
+
 } // namespace
 
 void L::Set(const QString& name, const LayoutPart& part, std::optional<QPointF> /*origin*/) {
@@ -45,8 +50,8 @@ void L::Set(const QString& name, const LayoutPart& part, std::optional<QPointF> 
         {Part::Header, {0, 0}, {0, 0}},
         {Part::LineChart, {middle - 3.75 * s, s}, {middle - 4.5 * s, -0.75 * s}},
         {Part::Switches, {middle - 3 * s, 7.75 * s}, {width - 2.5 * s, 0.375 * s}},
-        {Part::Selector, {middle - 3.25 * s, 10.5 * s}, {middle - 4 * s, 5.5 * s}},
-        {Part::Period, {middle - 0.75 * s, 10.5 * s}, {middle - 1.5 * s, 5.5 * s}},
+        {Part::Selector, {middle - 3.25 * s, controlsTop()}, {middle - 4 * s, controlsTop()}},
+        {Part::Period, {middle - 0.75 * s, controlsTop()}, {middle - 1.5 * s, controlsTop()}},
         {Part::Logo, {0, logoTop}, {s * 5 / 6, logoTop}},
         {Part::Menu, {0, s}, {s, 0}},
         {Part::Footer, {0, logoTop - s}, {std::max(width - s, 11.5 * s), 0}},
@@ -69,7 +74,7 @@ View::View(Model& model, IHub& hub)
     addChild(chart_);
     addChild(selector_);
     addChild(period_);
-    addChild(App::mainPage->Logo());
+    showLogo();
     layOut();
 
     // Stops the rise, lets it go on, or plays it again.
@@ -87,10 +92,17 @@ void View::Resize() {
     selector_.Resize();
     period_.Resize();
     App::mainPage->Logo().Resize();
-    // On too low a stage this hides the band, which would cover the selector and the picker.
-    App::mainPage->ShowAdAndLogo();
-    addChild(App::mainPage->Logo());
+    showLogo();
     layOut();
+}
+
+// On too low a stage the band, and the banner with it, would cover the selector and the picker.
+void View::showLogo() {
+    if (stage().stageHeight() - MyClass::Layout::GetLogoSize() < controlsTop() + App::CellSize())
+        App::mainPage->HideAdAndLogo();
+    else
+        App::mainPage->ShowAdAndLogo();
+    addChild(App::mainPage->Logo());
 }
 
 void View::Dispose() {

@@ -26,6 +26,7 @@ public:
     void Move(double /*x*/, double /*y*/) override {}
 
 private:
+    void showLogo();
     void layOut();
 
     Header::W_Header header_;
