@@ -40,7 +40,7 @@ View::View(Model& model, MyInterface::IHub& hub)
     footer_.Show();
 
     drawBackground();
-    showLogo();
+    Shared::showLogoBand(*this);
     layOut();
     stage().addChild(*this);
     list_.ScrollAt(MyClass::A_MemoMgr::getInstance().LatestIdx());
@@ -54,7 +54,7 @@ void View::Resize() {
     drawBackground();
     header_.Resize();
     footer_.Resize();
-    showLogo();
+    Shared::showLogoBand(*this);
 
     const QSize bar = L::DateBarSize(windowSize());
     dateBar_.SetSize(bar.width(), bar.height());
@@ -70,19 +70,6 @@ void View::drawBackground() {
     graphics().beginFill(_colors::InkPadBg2);
     graphics().drawRect(QRect({}, stage().size()));
     graphics().endFill();
-}
-
-// In landscape the band only fills the bottom edge: it has no banner and takes no taps.
-void View::showLogo() {
-    MyClass::C_Logo& logo = App::mainPage->Logo();
-    logo.Resize();
-    if (App::IsLandscape()) {
-        App::mainPage->HideAdAndLogo();
-        logo.setVisible(true);
-    } else {
-        App::mainPage->ShowAdAndLogo();
-    }
-    addChild(logo);
 }
 
 void View::layOut() {

@@ -24,7 +24,6 @@ private:
     /// In columns and rows.
     QPoint windowSize() const;
     void drawBackground();
-    void showLogo();
     void layOut();
 
     Shared::DayCursor& cursor_;

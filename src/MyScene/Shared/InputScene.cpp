@@ -1,6 +1,7 @@
 #include "MyScene/Shared/InputScene.h"
 
 #include "EVENT/CmdType.h"
+#include "MyClass/MainPage/C_Logo.h"
 #include "MyClass/Shell/A_Scene.h"
 #include "MyClass/Shell/App.h"
 #include "MyClass/Shell/Layout.h"
@@ -90,6 +91,18 @@ void switchInputScene(int footerCell, const QString& ownScene) {
     App::Db->set(Setting::InputMode, target.inputMode);
     App::HasSaved1 = false;
     X_ChangeScene({target.scene, ownScene}).Execute();
+}
+
+void showLogoBand(Sprite& page) {
+    MyClass::C_Logo& logo = App::mainPage->Logo();
+    logo.Resize();
+    if (App::IsLandscape()) {
+        App::mainPage->HideAdAndLogo();
+        logo.setVisible(true);
+    } else {
+        App::mainPage->ShowAdAndLogo();
+    }
+    page.addChild(logo);
 }
 
 } // namespace MyScene::Shared

@@ -50,4 +50,8 @@ public:
 /// cell, and any index that is no cell, do nothing.
 void switchInputScene(int footerCell, const QString& ownScene);
 
+/// Puts the main page's logo band on top of the page. In landscape the band only closes the page's bottom
+/// edge: it has no banner and takes no taps.
+void showLogoBand(Platform::Sprite& page);
+
 } // namespace MyScene::Shared

@@ -87,24 +87,21 @@ void View::layOut() {
     drawBackground();
     drawOverRect();
 
-    MyClass::C_Logo& logo = App::mainPage->Logo();
-    logo.Resize();
-    if (App::IsLandscape()) {
-        // No banner, but the band still closes the page.
-        App::mainPage->HideAdAndLogo();
-        logo.setVisible(true);
-    } else {
-        App::mainPage->ShowAdAndLogo();
-    }
-    addChild(logo);
+    Shared::showLogoBand(*this);
 
     Shared::CalendarWindow& window = cursor.window();
     Shared::C_Grid& grid = cursor.grid();
     const std::initializer_list<std::pair<QString, MyInterface::LayoutPart>> parts{
-        {Part::Header, this},    {Part::Calendar, &window},       {Part::Grid, &grid},
-        {Part::Stamps, &stamps}, {Part::Favourites, &favourites}, {Part::AddBtn, &addBtn},
-        {Part::DelBtn, &delBtn}, {Part::Arrows, &arrows},         {Part::Footer, &footer},
-        {Part::Logo, &logo}};
+        {Part::Header, this},
+        {Part::Calendar, &window},
+        {Part::Grid, &grid},
+        {Part::Stamps, &stamps},
+        {Part::Favourites, &favourites},
+        {Part::AddBtn, &addBtn},
+        {Part::DelBtn, &delBtn},
+        {Part::Arrows, &arrows},
+        {Part::Footer, &footer},
+        {Part::Logo, &App::mainPage->Logo()}};
     for (const auto& [key, part] : parts)
         L().Set(key, part, QPointF(window.NumColShown(), window.NumRowShown()));
     dropZone.Resize({grid.position(), QSizeF(grid.W(), grid.H())},
