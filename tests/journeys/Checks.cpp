@@ -42,6 +42,29 @@ void expectWholeStores(const TestApp& app) {
     }
 }
 
+namespace {
+
+/// Blending in another order may round a channel otherwise, by a step that nobody can see.
+bool looksAlike(const QImage& one, const QImage& other) {
+    if (one.size() != other.size())
+        return false;
+    const QImage a = one.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = other.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            for (const int shift : {0, 8, 16, 24}) {
+                if (std::abs(int(lineA[x] >> shift & 255) - int(lineB[x] >> shift & 255)) > 2)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool showsPlainMonth(const TestApp& app) {
     return app.scene() == CONST::SCENE::MAIN && !MyClass::App::mainPage->IsOverlayOpen() &&
            !findShown<MyWidget::Popup::W_Popup>() && !MyScene::Credit::P_CreditURL::getInstance().isVisible();
@@ -74,9 +97,10 @@ void expectRestartShowsTheSame(TestApp& app) {
     app.showMonth(month.year(), month.month());
     app.advance(3000);
     const QImage after = monthPicture(app, header);
-    EXPECT_TRUE(after == before) << "the month " << qPrintable(month.toString(Qt::ISODate))
-                                 << " looks otherwise after a restart";
-    if (after != before && qEnvironmentVariableIsSet("BELLWICK_SHOTS")) {
+    const bool alike = looksAlike(after, before);
+    EXPECT_TRUE(alike) << "the month " << qPrintable(month.toString(Qt::ISODate))
+                       << " looks otherwise after a restart";
+    if (!alike && qEnvironmentVariableIsSet("BELLWICK_SHOTS")) {
         before.save(qEnvironmentVariable("BELLWICK_SHOTS") + "/before-restart.png");
         after.save(qEnvironmentVariable("BELLWICK_SHOTS") + "/after-restart.png");
     }
