@@ -61,6 +61,8 @@ TEST(Display, FillsFollowTheirWindingRuleAndNaNDrawsNothing) {
         shape.graphics().drawPath(commands, squares, winding);
         shape.graphics().lineTo(NAN, 5);
         shape.graphics().drawCircle(50, 50, NAN);
+        shape.graphics().drawPath(std::vector{1, 2, 2, 2},
+                                  std::vector<double>{45, 45, NAN, 50, 59, 45, 59, 59});
         EXPECT_EQ(pictureOf(shape).pixel(20, 20), winding == Winding::NonZero ? Red : 0);
         EXPECT_EQ(pictureOf(shape).visibleBounds(), QRect(0, 0, 40, 40));
     }
