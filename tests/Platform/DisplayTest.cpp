@@ -39,6 +39,25 @@ TEST(Display, BoundsAreLiveAndSettingThemScales) {
     parent.setWidth(24);
     EXPECT_EQ(parent.scaleX(), 0.5);
     EXPECT_EQ(hidden.localToGlobal({0, 0}), QPointF(18, 0));
+    Shape mask;
+    fill(mask, {0, 0, 200, 200});
+    parent.addChild(mask);
+    parent.setMask(&mask);
+    EXPECT_EQ(parent.width(), 24);
+}
+
+TEST(Display, ChildrenLieOverTheirParentAndAddingOneAgainRaisesIt) {
+    Sprite parent;
+    Shape below, above;
+    fill(parent, {0, 0, 10, 10});
+    fill(below, {0, 0, 10, 10}, Blue);
+    fill(above, {0, 0, 10, 10}, 0x00FF00);
+    parent.addChild(below);
+    parent.addChild(above);
+    EXPECT_EQ(pictureOf(parent).pixel(5, 5), 0xFF00FF00);
+    parent.addChild(below);
+    EXPECT_EQ(pictureOf(parent).pixel(5, 5), Blue);
+    EXPECT_EQ(parent.childIndex(below), 1);
 }
 
 TEST(Display, ABorrowedChildSurvivesItsBorrower) {
@@ -61,6 +80,8 @@ TEST(Display, FillsFollowTheirWindingRuleAndNaNDrawsNothing) {
         shape.graphics().drawPath(commands, squares, winding);
         shape.graphics().lineTo(NAN, 5);
         shape.graphics().drawCircle(50, 50, NAN);
+        shape.graphics().drawPath(std::vector{1, 2, 2, 2},
+                                  std::vector<double>{45, 45, NAN, 50, 59, 45, 59, 59});
         EXPECT_EQ(pictureOf(shape).pixel(20, 20), winding == Winding::NonZero ? Red : 0);
         EXPECT_EQ(pictureOf(shape).visibleBounds(), QRect(0, 0, 40, 40));
     }

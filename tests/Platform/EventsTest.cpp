@@ -118,6 +118,8 @@ TEST(Time, TimersAndFramesRunOnlyWhileSomebodyWantsThem) {
     {
         Object owner;
         Timer timer;
+        Tween tween;
+        tween.start({0, 1, 60}, [](double) {});
         device.stage().on(Events::Frame, &owner, [&] { ++frames; });
         timer.start(100, [&] { fired += 100; });
         timer.start(600, [&] { ++fired; });

@@ -1,3 +1,4 @@
+#include "Platform/Core/Run.h"
 #include "Platform/Display/Bitmap.h"
 #include "support/TestDevice.h"
 
@@ -150,6 +151,18 @@ TEST_F(Input, FingersAreNumberedFromZeroAndTheFirstIsThePointer) {
     device.touchEnd(35, {300, 20});
     device.touchEnd(71, {10, 10});
     EXPECT_THAT(log, ElementsAre("0* left", "pointerDown left", "1 left", "1 left", "1 stage", "0* left"));
+}
+
+TEST_F(Input, EveryMoveArrivesWithTheTimeAtWhichItHappened) {
+    QList<qint64> times;
+    device.stage().on(Events::PointerMove, this, [&](PointerEvent& event) { times << event.time; });
+    const qint64 start = millis();
+    device.press({10, 10});
+    device.advance(100);
+    // Three moves that waited in the system's queue while the app was busy.
+    for (const int queued : {60, 40, 20})
+        device.move({120.0 - queued, 10}, queued);
+    EXPECT_THAT(times, ElementsAre(start + 40, start + 60, start + 80));
 }
 
 TEST_F(Input, PageUpIsNotTheBackKey) {

@@ -24,6 +24,8 @@ bool hasColour(const QImage& picture) {
 TEST(Clusters, AreNeverCutInHalf) {
     const QString family = "👨‍👩‍👧";
     EXPECT_THAT(clusters("a🇯🇵👍🏽" + family), ElementsAre("a", "🇯🇵", "👍🏽", family));
+    EXPECT_THAT(clusters("💛🇯🇵" + family + "🇯🇵"), ElementsAre("💛", "🇯🇵", family, "🇯🇵"));
+    EXPECT_EQ(capByClusters("💛🇯🇵", 5), "💛");
     EXPECT_EQ(capByClusters("ab" + family, 9), "ab");
     EXPECT_EQ(capByClusters("😄😄", 3), "😄");
     EXPECT_EQ(capByClusters("😄", 1), "");
@@ -45,6 +47,13 @@ TEST(Text, EmojiAreSingleColourPicturesAndDigitsAreNot) {
         EXPECT_EQ(hasColour(input.snapshot().image()), emoji) << qPrintable(text);
         EXPECT_LT(TextField(input.style(), text).textWidth(), emoji ? 45 : 70) << qPrintable(text);
     }
+}
+
+TEST(Text, AFlagAfterAnotherEmojiIsStillAFlag) {
+    Testing::TestDevice device;
+    const auto width = [](const QString& text) { return TextField({.size = 30}, text).textWidth(); };
+    for (const QString before : {"💛", "👨‍👩‍👧", "日"})
+        EXPECT_NEAR(width(before + "🇯🇵"), width(before) + width("🇯🇵"), 2) << qPrintable(before);
 }
 
 class Editing : public testing::Test, public Object {

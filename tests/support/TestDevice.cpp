@@ -138,11 +138,11 @@ bool TestDevice::isIdle() const {
     return !Scheduler::get().nextDue();
 }
 
-void TestDevice::sendMouse(int type, QPointF point) {
+void TestDevice::sendMouse(int type, QPointF point, int queued) {
     QMouseEvent event(static_cast<QEvent::Type>(type), point, point,
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       buttonDown_ ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    event.setTimestamp(static_cast<quint64>(clock_));
+    event.setTimestamp(static_cast<quint64>(clock_ - queued));
     QCoreApplication::sendEvent(&runtime_->window(), &event);
 }
 
@@ -151,8 +151,8 @@ void TestDevice::press(QPointF point) {
     sendMouse(QEvent::MouseButtonPress, point);
 }
 
-void TestDevice::move(QPointF point) {
-    sendMouse(QEvent::MouseMove, point);
+void TestDevice::move(QPointF point, int queued) {
+    sendMouse(QEvent::MouseMove, point, queued);
 }
 
 void TestDevice::release(QPointF point) {

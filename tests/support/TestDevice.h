@@ -63,7 +63,8 @@ public:
     bool isIdle() const;
 
     void press(QPointF point);
-    void move(QPointF point);
+    /// `queued`: the move happened so many milliseconds ago and waited in the system's queue.
+    void move(QPointF point, int queued = 0);
     void release(QPointF point);
     /// Holds for 50 ms.
     void tap(QPointF point);
@@ -121,7 +122,7 @@ protected:
 
 private:
     void boot();
-    void sendMouse(int type, QPointF point);
+    void sendMouse(int type, QPointF point, int queued = 0);
     void sendTouch(int finger, QPointF point, int state);
 
     DeviceOptions options_;

@@ -273,6 +273,10 @@ void Graphics::drawEllipse(double x, double y, double width, double height) {
 }
 
 void Graphics::drawPath(std::span<const int> commands, std::span<const double> coordinates, Winding winding) {
+    // As with a path given whole: one point that is no number spoils the outline, so none of it is drawn.
+    if (!std::all_of(coordinates.begin(), coordinates.end(),
+                     [](double value) { return std::isfinite(value); }))
+        return;
     for (const int command : commands) {
         const size_t count = command == PathCommand::CubicCurveTo ? 6
                              : command == PathCommand::CurveTo    ? 4

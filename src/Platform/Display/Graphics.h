@@ -82,7 +82,8 @@ public:
     void drawCircle(double x, double y, double radius);
     void drawEllipse(double x, double y, double width, double height);
 
-    /// The winding rule given holds for the whole of the current fill.
+    /// The winding rule given holds for the whole of the current fill. A path with a point that is not finite
+    /// draws nothing.
     void drawPath(std::span<const int> commands, std::span<const double> coordinates,
                   Winding winding = Winding::EvenOdd);
     void drawPath(const QPainterPath& path, Winding winding = Winding::EvenOdd);

@@ -1,27 +1,63 @@
 #include "Platform/Text/Clusters.h"
 
-#include <QTextBoundaryFinder>
-
+#include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace Platform {
 
+namespace {
+
+/// One for the run of the process: opening one costs more than reading a label.
+UBreakIterator* clusterFinder() {
+    static const auto finder = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UBreakIterator* opened = ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status);
+        return std::unique_ptr<UBreakIterator, void (*)(UBreakIterator*)>(
+            U_SUCCESS(status) ? opened : nullptr, ubrk_close);
+    }();
+    return finder.get();
+}
+
+/// Where each cluster begins, and the end of the text. Qt 6.4's own finder cuts a flag in two when it follows
+/// some emoji, such as 💛, so ICU decides.
+std::vector<qsizetype> boundaries(const QString& text) {
+    std::vector<qsizetype> found{0};
+    UBreakIterator* finder = clusterFinder();
+    UErrorCode status = U_ZERO_ERROR;
+    if (finder) {
+        ubrk_setText(finder, reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()),
+                     &status);
+    }
+    // Not to be expected; the text then counts as one cluster, which keeps it whole.
+    if (!finder || U_FAILURE(status)) {
+        found.push_back(text.size());
+        return found;
+    }
+    for (int32_t end = ubrk_next(finder); end != UBRK_DONE; end = ubrk_next(finder))
+        found.push_back(end);
+    return found;
+}
+
+} // namespace
+
 QStringList clusters(const QString& text) {
     QStringList result;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype start = 0, end = finder.toNextBoundary(); end > start; end = finder.toNextBoundary()) {
-        result.append(text.mid(start, end - start));
-        start = end;
-    }
+    const std::vector<qsizetype> ends = boundaries(text);
+    for (std::size_t i = 1; i < ends.size(); ++i)
+        result.append(text.mid(ends[i - 1], ends[i] - ends[i - 1]));
     return result;
 }
 
 QString capByClusters(const QString& text, int maxUnits) {
     if (text.size() <= maxUnits)
         return text;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    finder.setPosition(std::max(maxUnits, 0));
-    return text.left(finder.isAtBoundary() ? finder.position() : finder.toPreviousBoundary());
+    const std::vector<qsizetype> ends = boundaries(text);
+    const auto past = std::upper_bound(ends.begin(), ends.end(), std::max<qsizetype>(maxUnits, 0));
+    return text.left(*std::prev(past));
 }
 
 QString withoutLastCluster(const QString& text) {
