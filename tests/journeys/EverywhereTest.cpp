@@ -57,13 +57,18 @@ std::ostream& operator<<(std::ostream& out, const Stage& stage) {
     return out << stage.size.width() << "x" << stage.size.height();
 }
 
-/// The smallest stage of each cell size, each way round, and the smallest window of all.
+/// The smallest upright stage of each cell size.
+const std::vector<Stage>& upright() {
+    static const std::vector<Stage> all{{{480, 800}, 64},   {{540, 960}, 72},    {{720, 1280}, 96},
+                                        {{960, 1500}, 128}, {{1080, 1700}, 144}, {{1440, 2210}, 192},
+                                        {{1920, 2906}, 256}};
+    return all;
+}
+
+/// Each of those each way round, and the smallest window of all.
 std::vector<Stage> stages() {
-    const std::vector<Stage> portrait{{{480, 800}, 64},   {{540, 960}, 72},    {{720, 1280}, 96},
-                                      {{960, 1500}, 128}, {{1080, 1700}, 144}, {{1440, 2210}, 192},
-                                      {{1920, 2906}, 256}};
     std::vector<Stage> all;
-    for (const Stage& stage : portrait) {
+    for (const Stage& stage : upright()) {
         all.push_back(stage);
         all.push_back({stage.size.transposed(), stage.cell});
     }
@@ -107,6 +112,7 @@ TEST_P(EveryScene, OpensWithinTheStageListensAndGoesBack) {
     app.resize(GetParam().size);
     app.advance(300);
     ASSERT_EQ(App::CellSize(), GetParam().cell);
+    EXPECT_EQ(app.failures, QStringList());
     const QRectF whole({}, GetParam().size);
     const auto onMain = shownOnStage();
 
@@ -144,6 +150,7 @@ TEST_P(EveryScene, OpensWithinTheStageListensAndGoesBack) {
             app.run([] { MyClass::X_ChangeScene({SCENE::MAIN, MyClass::A_Scene::Cur}).Execute(); });
         }
         EXPECT_TRUE(becomesAlive(app));
+        EXPECT_EQ(app.failures, QStringList());
         app.failures.clear();
     }
 }
@@ -234,17 +241,31 @@ TEST(EveryRegion, HasALanguageTagThatNamesIt) {
 constexpr int FirstYear = 2014;
 constexpr int Months = 12 * (2027 - FirstYear + 1);
 
-/// December 2026, and one more month that moves on from region to region; or every month.
+bool allMonths() {
+    return qEnvironmentVariableIntValue("BELLWICK_ALL_MONTHS") == 1;
+}
+
+/// Every month; or December 2026 and four more, which move on from region to region so that the regions
+/// together draw every month.
 std::vector<int> monthsFor(int regionIndex) {
     std::vector<int> months;
-    if (qEnvironmentVariableIntValue("BELLWICK_ALL_MONTHS") == 1) {
+    if (allMonths()) {
         for (int month = 0; month < Months; ++month)
             months.push_back(month);
         return months;
     }
     months.push_back(12 * (2026 - FirstYear) + 11);
-    months.push_back((regionIndex * 37 + 3) % Months);
+    for (int round = 0; round < 4; ++round)
+        months.push_back((regionIndex + static_cast<int>(regions().size()) * round) % Months);
     return months;
+}
+
+/// Every cell size, whose pictures come from sheets of their own; or one, which moves on from region to
+/// region.
+std::vector<Stage> cellsFor(int regionIndex) {
+    if (allMonths())
+        return upright();
+    return {upright().at(regionIndex % upright().size())};
 }
 
 class EveryMonth : public testing::TestWithParam<int> {};
@@ -258,16 +279,21 @@ TEST_P(EveryMonth, DrawsInItsRegionWithoutAFailure) {
     int drawings = 0;
     Object counter;
     App::Cal->on(MyClass::Calendar::DRAW_COMPLETE, &counter, [&drawings] { ++drawings; });
-    for (const int month : monthsFor(GetParam())) {
-        const QDate first(FirstYear + month / 12, month % 12 + 1, 1);
-        SCOPED_TRACE(first.toString("yyyy-MM").toStdString());
-        const int before = drawings;
-        app.showMonth(first.year(), first.month());
-        EXPECT_EQ(TestApp::month(), first);
-        EXPECT_GT(drawings, before) << "the drawing did not complete";
-        EXPECT_NO_THROW(TestApp::dayCentre(first.addDays(14)));
-        EXPECT_EQ(app.failures, QStringList());
-        app.failures.clear();
+    for (const Stage& cells : cellsFor(GetParam())) {
+        app.resize(cells.size);
+        app.advance(300);
+        ASSERT_EQ(App::CellSize(), cells.cell);
+        for (const int month : monthsFor(GetParam())) {
+            const QDate first(FirstYear + month / 12, month % 12 + 1, 1);
+            SCOPED_TRACE(first.toString("yyyy-MM").toStdString() + " at cell " + std::to_string(cells.cell));
+            const int before = drawings;
+            app.showMonth(first.year(), first.month());
+            EXPECT_EQ(TestApp::month(), first);
+            EXPECT_GT(drawings, before) << "the drawing did not complete";
+            EXPECT_NO_THROW(TestApp::dayCentre(first.addDays(14)));
+            EXPECT_EQ(app.failures, QStringList());
+            app.failures.clear();
+        }
     }
     EXPECT_TRUE(becomesAlive(app));
 }
