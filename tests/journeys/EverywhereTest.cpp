@@ -167,7 +167,7 @@ struct Region {
     QString timeZone;
 };
 
-/// Each region with a language tag that names it, in its own language where the app has that language.
+/// Each region with a language tag that names it, in its own languages where the app has them.
 std::vector<Region> regions() {
     return {
         {"GB", "en-GB", "Europe/London"},
@@ -223,6 +223,18 @@ std::vector<Region> regions() {
         {"IE", "en-IE", "Europe/Dublin"},
         {"BE", "fr-BE", "Europe/Brussels"},
         {"DEFAULT", "en-ZA", "Africa/Johannesburg"},
+        // Where a region's names or the names of a language without a region of its own come in several
+        // languages, each of them.
+        {"US", "es-US", "America/Los_Angeles"},
+        {"SG", "zh-SG", "Asia/Singapore"},
+        {"CH", "fr-CH", "Europe/Zurich"},
+        {"CH", "it-CH", "Europe/Zurich"},
+        {"BE", "nl-BE", "Europe/Brussels"},
+        {"DEFAULT", "fr-SN", "Africa/Dakar"},
+        {"DEFAULT", "de-LI", "Europe/Vaduz"},
+        {"DEFAULT", "es-BO", "America/La_Paz"},
+        {"DEFAULT", "pt-AO", "Africa/Luanda"},
+        {"DEFAULT", "zh-MO", "Asia/Macau"},
     };
 }
 
@@ -233,6 +245,7 @@ TEST(EveryRegion, HasALanguageTagThatNamesIt) {
     QStringList known = MyRes::_locales::Regions;
     known.removeDuplicates();
     known.push_back("DEFAULT");
+    named.removeDuplicates();
     named.sort();
     known.sort();
     EXPECT_EQ(named, known);
@@ -300,7 +313,7 @@ TEST_P(EveryMonth, DrawsInItsRegionWithoutAFailure) {
 
 INSTANTIATE_TEST_SUITE_P(Regions, EveryMonth, testing::Range(0, static_cast<int>(regions().size())),
                          [](const testing::TestParamInfo<int>& info) {
-                             return regions().at(info.param).code.replace('-', '_').toStdString();
+                             return regions().at(info.param).language.replace('-', '_').toStdString();
                          });
 
 } // namespace
