@@ -105,6 +105,20 @@ std::vector<const DisplayObject*> shownOnStage() {
     return shown;
 }
 
+/// Of one colour throughout, or nothing at all.
+bool isBlank(const QImage& picture) {
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    if (pixels.isNull())
+        return true;
+    const QRgb first = pixels.pixel(0, 0);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        if (std::any_of(line, line + pixels.width(), [first](QRgb pixel) { return pixel != first; }))
+            return false;
+    }
+    return true;
+}
+
 class EveryScene : public testing::TestWithParam<Stage> {};
 
 TEST_P(EveryScene, OpensWithinTheStageListensAndGoesBack) {
@@ -141,7 +155,7 @@ TEST_P(EveryScene, OpensWithinTheStageListensAndGoesBack) {
         EXPECT_GT(added, 0) << "the scene shows nothing of its own";
         if (const auto* odd = notFinite(stage()))
             ADD_FAILURE() << "no finite size: " << qPrintable(odd->name());
-        EXPECT_FALSE(app.picture().isNull());
+        EXPECT_FALSE(isBlank(app.picture()));
 
         app.key(door.backKey);
         app.advance(600);
@@ -150,6 +164,7 @@ TEST_P(EveryScene, OpensWithinTheStageListensAndGoesBack) {
             app.run([] { MyClass::X_ChangeScene({SCENE::MAIN, MyClass::A_Scene::Cur}).Execute(); });
         }
         EXPECT_TRUE(becomesAlive(app));
+        EXPECT_TRUE(App::MainCalendarPanel->isShown()) << "the calendar did not come back";
         EXPECT_EQ(app.failures, QStringList());
         app.failures.clear();
     }
