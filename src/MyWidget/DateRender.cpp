@@ -72,13 +72,29 @@ void DateBar::A_DateRender::draw(BitmapData& picture, const DateTexts& texts, QD
     outline(work, HUCHI_COLOR1, toInt(10 * r));
     outline(work, HUCHI_COLOR2, toInt(8 * r));
 
+    CentreByBounds(picture, work);
+}
+
+QString DateBar::A_DateRender::MonthDayFormat(const QString& locale) {
+    static const QHash<QString, QString> formats = [] {
+        QHash<QString, QString> table;
+        for (const auto* tag : {"JA-JP", "ZH-CN", "ZH-HK", "ZH-MO", "ZH-SG", "ZH-TW", "KO-KR", "RU-RU",
+                                "UK-UA", "FR-BE", "TH-TH", "HU-HU"})
+            table.insert(QString::fromLatin1(tag), QString(""));
+        return table;
+    }();
+    return formats.value(locale.toUpper(), QString(""));
+}
+
+void DateRender::CentreByBounds(BitmapData& destination, const BitmapData& work) {
+    destination.clear();
     const QRect bounds = work.visibleBounds();
     if (bounds.isEmpty())
         return;
-    const double across = std::min(1.0, static_cast<double>(picture.width()) / bounds.width());
-    const int left = toInt((picture.width() - bounds.width() * across) / 2);
-    const int top = (picture.height() - bounds.height()) / 2;
-    picture.draw(work.copy(bounds), scaleThenMove(across, 1, left, top));
+    const double across = std::min(1.0, static_cast<double>(destination.width()) / bounds.width());
+    const int left = toInt((destination.width() - bounds.width() * across) / 2);
+    const int top = (destination.height() - bounds.height()) / 2;
+    destination.draw(work.copy(bounds), scaleThenMove(across, 1, left, top));
 }
 
 } // namespace MyWidget

@@ -14,6 +14,11 @@ public:
     /// Takes up a change of language.
     void Resize() override { texts_ = DateTexts(); }
 
+    /// Replaces the destination's content by what `work` shows, cut to its visible bounds, centred, and
+    /// squeezed across only where it is wider than the destination. A wholly transparent `work` leaves it
+    /// clear.
+    static void CentreByBounds(Platform::BitmapData& destination, const Platform::BitmapData& work);
+
 private:
     virtual void draw(Platform::BitmapData& picture, const DateTexts& texts, QDate day) const = 0;
 
@@ -51,6 +56,10 @@ namespace DateBar {
 class A_DateRender : public DateRender {
 public:
     static A_DateRender& getInstance() { return Platform::perRun<A_DateRender>(); }
+
+    /// A month-day pattern per language tag, in any case. No language has one of its own yet, so each
+    /// gives the empty text.
+    static QString MonthDayFormat(const QString& locale);
 
 private:
     friend Platform::PerRun;

@@ -1,6 +1,9 @@
 #include "MyInterface/ModelBase.h"
 #include "MyWidget/DateBar/W_DateBar.h"
+#include "MyWidget/DateRender.h"
+#include "MyWidget/MemoCard/A_MemoRender.h"
 #include "MyWidget/TouchScrollSwipe/W_TouchScrollSwipe.h"
+#include "Platform/Core/Numbers.h"
 #include "WidgetDevice.h"
 
 #include <gmock/gmock.h>
@@ -169,6 +172,48 @@ TEST_F(MemoList, TheSmallestCellLeavesNoGapsAndNoNegativeSizes) {
     EXPECT_EQ(list.height(), 1);
     EXPECT_EQ(card(0).textArea().width(), 1);
     EXPECT_TRUE(device.isIdle());
+}
+
+TEST_F(MemoList, ASwipeToTheRightLeavesTheEditorAsTheBackArrowDoes) {
+    open(3);
+    device.type("?");
+    list.OnSwipe(SwipeEvent{.offsetX = -1});
+    EXPECT_TRUE(list.IsDetailShown());
+    list.OnSwipe(SwipeEvent{.offsetX = 1});
+    EXPECT_FALSE(list.IsDetailShown());
+    EXPECT_EQ(*items[3]->Memo, "memo 3?");
+    device.advance(550);
+    EXPECT_EQ(page.x(), 0);
+}
+
+TEST(MemoRender, MeasuresTheLinesOfItsFont) {
+    WidgetDevice device;
+    auto& renderer = MemoCard::A_MemoRender::getInstance();
+    renderer.SetSize(500, 96, 3);
+    renderer.Resize();
+    const TextField three({.size = 26, .bold = true}, "Q\nQ\nQ");
+    EXPECT_DOUBLE_EQ(renderer.LineHeight(), three.textHeight() / 3);
+    EXPECT_EQ(renderer.ViewPortHeight(3), toInt(three.textHeight() + 4));
+    renderer.SetSize(500, 192, 3);
+    renderer.Resize();
+    EXPECT_GT(renderer.ViewPortHeight(3), toInt(three.textHeight() + 4));
+}
+
+TEST(DateRender, CentresWhatItShowsAndSqueezesOnlyWhatIsTooWide) {
+    WidgetDevice device;
+    struct Case {
+        QRect shown;
+        QRect expected;
+    };
+    for (const auto& [shown, expected] :
+         {Case{{5, 3, 10, 4}, {45, 8, 10, 4}}, Case{{0, 0, 200, 20}, {0, 0, 100, 20}}, Case{{}, {}}}) {
+        BitmapData work(240, 30);
+        work.fillRect(shown, 0xFF112233);
+        BitmapData destination(100, 20);
+        destination.fillRect({0, 0, 100, 20}, 0xFF000000);
+        DateRender::CentreByBounds(destination, work);
+        EXPECT_EQ(destination.visibleBounds(), expected);
+    }
 }
 
 TEST(DateBar, KeepsItsDayCentredThroughResizes) {

@@ -31,4 +31,14 @@ void A_MemoRender::DrawAt(BitmapData& picture, const QString& text) {
     picture.draw(field_, QTransform::fromTranslate(0, -TextField::Gutter));
 }
 
+double A_MemoRender::LineHeight() const {
+    TextStyle style = field_.style();
+    style.leading = 0;
+    return TextField(style, QStringLiteral("QQQ")).textHeight();
+}
+
+int A_MemoRender::ViewPortHeight(int lines) const {
+    return std::max(1, toInt(LineHeight() * std::max(1, lines) + 4));
+}
+
 } // namespace MyWidget::MemoCard

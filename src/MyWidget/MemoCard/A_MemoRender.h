@@ -18,6 +18,11 @@ public:
     /// Replaces the picture's content. What does not fit is cut off.
     void DrawAt(Platform::BitmapData& picture, const QString& text);
 
+    /// One line of "QQQ" in the renderer's font, ascent and descent.
+    double LineHeight() const;
+    /// What an edit field of that font needs to show `lines` lines.
+    int ViewPortHeight(int lines) const;
+
 private:
     friend Platform::PerRun;
     A_MemoRender() = default;

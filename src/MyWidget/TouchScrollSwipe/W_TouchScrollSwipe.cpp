@@ -207,6 +207,23 @@ void W_TouchScrollSwipe::Resize() {
     }
 }
 
+void W_TouchScrollSwipe::DrawRoundRect(Graphics& graphics, const QRectF& rect, double corner, Rgb fill,
+                                       Rgb line, double thickness) {
+    graphics.lineStyle(thickness, line);
+    graphics.beginFill(fill);
+    graphics.drawRoundRect(rect.x(), rect.y(), rect.width(), rect.height(), corner);
+    graphics.endFill();
+}
+
+void W_TouchScrollSwipe::Tint(DisplayObject& object, Rgb color, double amount) {
+    object.setColorTransform(ColorTransform::tint(color, std::clamp(amount, 0.0, 1.0)));
+}
+
+void W_TouchScrollSwipe::OnSwipe(const SwipeEvent& event) {
+    if (event.offsetX > 0)
+        HideDetail();
+}
+
 void W_TouchScrollSwipe::Dispose() {
     slide_.stop();
     if (page_ && detail_.parent())

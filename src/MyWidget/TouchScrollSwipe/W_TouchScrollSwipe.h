@@ -55,6 +55,14 @@ public:
     void Resize() override;
     void Dispose() override;
 
+    /// A rounded rectangle with corners given as an ellipse's size, filled and outlined.
+    static void DrawRoundRect(Platform::Graphics& graphics, const QRectF& rect, double corner,
+                              Platform::Rgb fill, Platform::Rgb line, double thickness);
+    /// Moves every colour of `object` toward `color` by `amount` (0 to 1); alpha stays.
+    static void Tint(Platform::DisplayObject& object, Platform::Rgb color, double amount = 1);
+    /// A swipe to the right leaves the editor, as the back arrow does. The list does not listen for swipes.
+    void OnSwipe(const Platform::SwipeEvent& event);
+
     void OnItemTapped(MyInterface::ITapItem& item) override;
     void OnItemSelected(MyInterface::ITapItem& /*item*/) override {}
     void OnItemUnselected(MyInterface::ITapItem& /*item*/) override {}
