@@ -8,6 +8,15 @@ namespace Platform {
 
 namespace {
 
+/// Where a column or a row of pixels falls on one octave's lattice: the two lattice lines around it, already
+/// wrapped, and how far it lies past each.
+struct Place {
+    int first = 0;
+    int second = 0;
+    double pastFirst = 0;
+    double pastSecond = 0;
+};
+
 /// Gradient noise over the unit square whose lattice wraps around.
 class Octave {
 public:
@@ -18,16 +27,31 @@ public:
         }
     }
 
-    double at(double u, double v) const {
-        const double x = u * columns_;
-        const double y = v * rows_;
-        const int column = toInt(x);
-        const int row = toInt(y);
-        const auto corner = [&](int c, int r) {
-            return QPointF::dotProduct(gradients_[r % rows_ * columns_ + c % columns_], {x - c, y - r});
+    /// The places of the pixels along a side of `pixels`, for which `cells` lattice cells wrap.
+    static std::vector<Place> placesAlong(int pixels, int cells, int stride) {
+        std::vector<Place> places;
+        for (int pixel = 0; pixel < pixels; ++pixel) {
+            const double at = static_cast<double>(pixel) / pixels * cells;
+            const int line = toInt(at);
+            places.push_back(
+                {line % cells * stride, (line + 1) % cells * stride, at - line, at - (line + 1)});
+        }
+        return places;
+    }
+    std::vector<Place> columnPlaces(int width) const { return placesAlong(width, columns_, 1); }
+    std::vector<Place> rowPlaces(int height) const { return placesAlong(height, rows_, columns_); }
+
+    double at(const Place& column, const Place& row) const {
+        const auto corner = [&](const Place& c, bool right, const Place& r, bool below) {
+            const QPointF& gradient = gradients_[(below ? r.second : r.first) + (right ? c.second : c.first)];
+            return QPointF::dotProduct(
+                gradient, {right ? c.pastSecond : c.pastFirst, below ? r.pastSecond : r.pastFirst});
         };
-        const auto along = [&](int r) { return blend(corner(column, r), corner(column + 1, r), x - column); };
-        return blend(along(row), along(row + 1), y - row);
+        const auto along = [&](bool below) {
+            return blend(corner(column, false, row, below), corner(column, true, row, below),
+                         column.pastFirst);
+        };
+        return blend(along(false), along(true), row.pastFirst);
     }
 
 private:
@@ -38,6 +62,7 @@ private:
     std::vector<QPointF> gradients_;
 };
 
+/// The octaves of one channel, laid over a picture of a given size.
 class Fractal {
 public:
     Fractal(QSize size, const NoiseOptions& options, std::mt19937& random) {
@@ -45,16 +70,18 @@ public:
             return std::min(side, std::max(1, roundToInt(side / base)) << octave);
         };
         for (int octave = 0; octave < std::min(options.octaves, 8); ++octave) {
-            octaves_.emplace_back(cells(size.width(), options.baseX, octave),
-                                  cells(size.height(), options.baseY, octave), random);
+            const Octave& added = octaves_.emplace_back(cells(size.width(), options.baseX, octave),
+                                                        cells(size.height(), options.baseY, octave), random);
+            columns_.push_back(added.columnPlaces(size.width()));
+            rows_.push_back(added.rowPlaces(size.height()));
         }
     }
 
-    int byteAt(double u, double v) const {
+    int byteAt(int x, int y) const {
         double sum = 0;
         double weight = 1;
-        for (const Octave& octave : octaves_) {
-            sum += octave.at(u, v) * weight;
+        for (std::size_t octave = 0; octave < octaves_.size(); ++octave) {
+            sum += octaves_[octave].at(columns_[octave][x], rows_[octave][y]) * weight;
             weight /= 2;
         }
         return std::clamp(roundToInt((sum + 1) * 127.5), 0, 255);
@@ -62,6 +89,8 @@ public:
 
 private:
     std::vector<Octave> octaves_;
+    std::vector<std::vector<Place>> columns_;
+    std::vector<std::vector<Place>> rows_;
 };
 
 } // namespace
@@ -77,13 +106,11 @@ void BitmapData::fractalNoise(const NoiseOptions& options) {
     const Fractal alpha(target.size(), options, random);
     for (int y = 0; y < target.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
-        const double v = static_cast<double>(y) / target.height();
         for (int x = 0; x < target.width(); ++x) {
-            const double u = static_cast<double>(x) / target.width();
-            const int r = red.byteAt(u, v);
-            row[x] = qPremultiply(qRgba(r, options.grey ? r : green.byteAt(u, v),
-                                        options.grey ? r : blue.byteAt(u, v),
-                                        options.alpha ? alpha.byteAt(u, v) : 255));
+            const int r = red.byteAt(x, y);
+            row[x] = qPremultiply(qRgba(r, options.grey ? r : green.byteAt(x, y),
+                                        options.grey ? r : blue.byteAt(x, y),
+                                        options.alpha ? alpha.byteAt(x, y) : 255));
         }
     }
 }
