@@ -95,11 +95,13 @@ public:
 
     void addCircle(const Circle& circle) {
         constexpr double TanOfHalfArc = std::numbers::sqrt2 - 1;
-        path_.moveTo(circle.centre + QPointF(circle.radius, 0));
+        QPointF from = circle.centre + QPointF(circle.radius, 0);
+        path_.moveTo(from);
         for (int degrees = 45; degrees <= 360; degrees += 45) {
             const QPointF spoke = circle.radius * directionOf(degrees);
             const QPointF end = circle.centre + spoke;
-            path_.quadTo(end - TanOfHalfArc * normalOf(spoke), end);
+            addQuad(from, end - TanOfHalfArc * normalOf(spoke), end);
+            from = end;
         }
     }
 
@@ -133,6 +135,15 @@ public:
     }
 
 private:
+    /// What `QPainterPath::quadTo` adds, without its checks: a circle has eight of these, and an outline
+    /// hundreds of circles.
+    void addQuad(QPointF from, QPointF control, QPointF end) {
+        if (from == control && control == end)
+            return;
+        path_.cubicTo(QPointF((from.x() + 2 * control.x()) / 3, (from.y() + 2 * control.y()) / 3),
+                      QPointF((end.x() + 2 * control.x()) / 3, (end.y() + 2 * control.y()) / 3), end);
+    }
+
     void addRoughEdge(QPointF from, QPointF to, QPointF outward) {
         const int steps = Platform::floorToInt(lengthOf(to - from));
         if (steps < 1)
