@@ -42,20 +42,19 @@ public:
     std::vector<Place> rowPlaces(int height) const { return placesAlong(height, rows_, columns_); }
 
     double at(const Place& column, const Place& row) const {
-        const auto corner = [&](const Place& c, bool right, const Place& r, bool below) {
-            const QPointF& gradient = gradients_[(below ? r.second : r.first) + (right ? c.second : c.first)];
-            return QPointF::dotProduct(
-                gradient, {right ? c.pastSecond : c.pastFirst, below ? r.pastSecond : r.pastFirst});
-        };
-        const auto along = [&](bool below) {
-            return blend(corner(column, false, row, below), corner(column, true, row, below),
-                         column.pastFirst);
-        };
-        return blend(along(false), along(true), row.pastFirst);
+        const QPointF* above = &gradients_[static_cast<std::size_t>(row.first)];
+        const QPointF* below = &gradients_[static_cast<std::size_t>(row.second)];
+        const double topLeft = dot(above[column.first], column.pastFirst, row.pastFirst);
+        const double topRight = dot(above[column.second], column.pastSecond, row.pastFirst);
+        const double bottomLeft = dot(below[column.first], column.pastFirst, row.pastSecond);
+        const double bottomRight = dot(below[column.second], column.pastSecond, row.pastSecond);
+        return blend(blend(topLeft, topRight, column.pastFirst),
+                     blend(bottomLeft, bottomRight, column.pastFirst), row.pastFirst);
     }
 
 private:
     static double blend(double a, double b, double t) { return a + (b - a) * t * t * (3 - 2 * t); }
+    static double dot(QPointF gradient, double x, double y) { return gradient.x() * x + gradient.y() * y; }
 
     int columns_;
     int rows_;
@@ -70,27 +69,35 @@ public:
             return std::min(side, std::max(1, roundToInt(side / base)) << octave);
         };
         for (int octave = 0; octave < std::min(options.octaves, 8); ++octave) {
-            const Octave& added = octaves_.emplace_back(cells(size.width(), options.baseX, octave),
-                                                        cells(size.height(), options.baseY, octave), random);
-            columns_.push_back(added.columnPlaces(size.width()));
-            rows_.push_back(added.rowPlaces(size.height()));
+            Octave added(cells(size.width(), options.baseX, octave),
+                         cells(size.height(), options.baseY, octave), random);
+            std::vector<Place> columns = added.columnPlaces(size.width());
+            std::vector<Place> rows = added.rowPlaces(size.height());
+            layers_.push_back({std::move(added), std::move(columns), std::move(rows)});
         }
     }
 
     int byteAt(int x, int y) const {
         double sum = 0;
         double weight = 1;
-        for (std::size_t octave = 0; octave < octaves_.size(); ++octave) {
-            sum += octaves_[octave].at(columns_[octave][x], rows_[octave][y]) * weight;
+        for (const Layer& layer : layers_) {
+            sum += layer.octave.at(layer.columns[x], layer.rows[y]) * weight;
             weight /= 2;
         }
-        return std::clamp(roundToInt((sum + 1) * 127.5), 0, 255);
+        // Rounded halves up and clamped: what roundToInt and std::clamp give for a sum of a few octaves,
+        // which lies within -2 and 2, without their calls.
+        const double half = (sum + 1) * 127.5 + 0.5;
+        return std::isfinite(half) && half >= 0 ? static_cast<int>(std::min(half, 255.0)) : 0;
     }
 
 private:
-    std::vector<Octave> octaves_;
-    std::vector<std::vector<Place>> columns_;
-    std::vector<std::vector<Place>> rows_;
+    struct Layer {
+        Octave octave;
+        std::vector<Place> columns;
+        std::vector<Place> rows;
+    };
+
+    std::vector<Layer> layers_;
 };
 
 } // namespace
