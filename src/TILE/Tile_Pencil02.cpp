@@ -16,14 +16,29 @@ using UTIL::MathUtil::Xor;
 constexpr int Side = 96;
 constexpr unsigned VariantCount = 16;
 
-using Variants = std::array<BitmapData, VariantCount>;
 using Shades = std::array<Argb, 9>;
 
+/// Scattered pixels, each one of the shades of the tile that made it or transparent. They are kept as
+/// numbers, 0 for transparent and then the shades in order, so that a tile joins two grains through a table
+/// of their hundred pairs.
+struct Grain {
+    std::vector<std::uint8_t> picks;
+    /// Premultiplied, with transparent first.
+    std::array<QRgb, 10> colors{};
+
+    explicit operator bool() const { return !picks.empty(); }
+};
+
+using Grains = std::array<Grain, VariantCount>;
+
+/// The cloud as it looks over white: what the grain's colours are multiplied by.
+using Cloud = std::vector<QRgb>;
+
 // A variant keeps the density of the tile that first needed it.
-struct Grains {
-    std::map<Rgb, Variants> coarse;
-    std::map<Rgb, Variants> fine;
-    Variants clouds;
+struct Caches {
+    std::map<Rgb, Grains> coarse;
+    std::map<Rgb, Grains> fine;
+    std::array<Cloud, VariantCount> clouds;
 };
 
 Shades shadesOf(Rgb color) {
@@ -41,69 +56,96 @@ Shades shadesOf(Rgb color) {
             copies[3].value32()};
 }
 
-void scatterOnce(BitmapData& cached, int side, double probability, const Shades& shades) {
-    if (!cached)
-        cached =
-            scatter(side, probability, 0x00FFFFFF, [&shades] { return shades.at(Xor() % shades.size()); });
+void scatterOnce(Grain& cached, int side, double probability, const Shades& shades) {
+    if (cached)
+        return;
+    cached.picks.resize(static_cast<std::size_t>(side) * side);
+    for (std::uint8_t& pick : cached.picks)
+        pick = Platform::random() < probability ? static_cast<std::uint8_t>(1 + Xor() % shades.size()) : 0;
+    for (std::size_t i = 0; i < shades.size(); ++i)
+        cached.colors[i + 1] = qPremultiply(shades[i]);
 }
 
-const BitmapData& cloud(BitmapData& cached) {
-    if (!cached) {
-        cached = BitmapData(Side, Side);
-        cached.fractalNoise({.baseX = 3 * Side,
-                             .baseY = 3 * Side,
-                             .octaves = 2,
-                             .seed = static_cast<int>(Xor()),
-                             .alpha = true});
-        cached.colorTransform({.redOffset = 195, .greenOffset = 195, .blueOffset = 195});
+const Cloud& cloud(Cloud& cached) {
+    if (cached.empty()) {
+        BitmapData noise(Side, Side);
+        noise.fractalNoise({.baseX = 3 * Side,
+                            .baseY = 3 * Side,
+                            .octaves = 2,
+                            .seed = static_cast<int>(Xor()),
+                            .alpha = true});
+        noise.colorTransform({.redOffset = 195, .greenOffset = 195, .blueOffset = 195});
+        cached.reserve(Side * Side);
+        for (int y = 0; y < Side; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(noise.image().constScanLine(y));
+            for (int x = 0; x < Side; ++x) {
+                const QRgb gap = 255 - qAlpha(row[x]);
+                cached.push_back(row[x] + (gap << 16 | gap << 8 | gap));
+            }
+        }
     }
     return cached;
 }
 
-const QRgb* rowOf(const BitmapData& bitmap, int y) {
-    return reinterpret_cast<const QRgb*>(bitmap.image().constScanLine(y));
+/// The darker of two premultiplied colours, each channel times 255 to keep its precision, and their alpha.
+struct Darker {
+    std::array<unsigned, 3> channels;
+    unsigned alpha;
+};
+
+Darker darkerOf(QRgb coarse, QRgb fine) {
+    const auto coarseAlpha = coarse >> 24;
+    const auto fineAlpha = fine >> 24;
+    Darker darker{};
+    for (int i = 0; i < 3; ++i) {
+        const int shift = 16 - 8 * i;
+        const auto under = coarse >> shift & 255;
+        const auto over = fine >> shift & 255;
+        darker.channels[static_cast<std::size_t>(i)] =
+            255 * (under + over) - std::max(under * fineAlpha, over * coarseAlpha);
+    }
+    darker.alpha = coarseAlpha + fineAlpha - coarseAlpha * fineAlpha / 255;
+    return darker;
 }
 
 // The darker of the two grains, its colours multiplied by the cloud's and its alpha left alone. A painter's
-// multiply blend would also lay the cloud's own near-white into every pixel that is not opaque.
-QRgb mixed(QRgb coarse, QRgb fine, QRgb tint) {
-    const auto coarseAlpha = coarse >> 24;
-    const auto fineAlpha = fine >> 24;
-    const auto channel = [=](int shift) {
-        const auto under = coarse >> shift & 255;
-        const auto over = fine >> shift & 255;
-        const auto darker = 255 * (under + over) - std::max(under * fineAlpha, over * coarseAlpha);
-        return darker * ((tint >> shift & 255) + 255 - (tint >> 24)) / (255 * 255) << shift;
-    };
-    const auto alpha = coarseAlpha + fineAlpha - coarseAlpha * fineAlpha / 255;
-    return alpha << 24 | channel(16) | channel(8) | channel(0);
-}
-
-// Every stroke of a day needs a tile when the day is opened, so the three layers are joined in one pass. The
-// coarse grain counts double.
-BitmapData joined(const BitmapData& coarse, const BitmapData& fine, const BitmapData& cloud) {
+// multiply blend would also lay the cloud's own near-white into every pixel that is not opaque. Every stroke
+// of a day needs a tile when the day is opened, so the three layers are joined in one pass. The coarse grain
+// counts double.
+BitmapData joined(const Grain& coarse, const Grain& fine, const Cloud& cloud) {
+    std::array<Darker, 100> pairs{};
+    for (std::size_t under = 0; under < coarse.colors.size(); ++under) {
+        for (std::size_t over = 0; over < fine.colors.size(); ++over)
+            pairs[10 * under + over] = darkerOf(coarse.colors[under], fine.colors[over]);
+    }
     QImage image(Side, Side, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < Side; ++y) {
         auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const QRgb* coarseRow = rowOf(coarse, y / 2);
-        const QRgb* fineRow = rowOf(fine, y);
-        const QRgb* tints = rowOf(cloud, y);
-        for (int x = 0; x < Side; ++x)
-            pixels[x] = mixed(coarseRow[x / 2], fineRow[x], tints[x]);
+        const std::uint8_t* coarseRow = &coarse.picks[static_cast<std::size_t>(y / 2 * Side / 2)];
+        const std::uint8_t* fineRow = &fine.picks[static_cast<std::size_t>(y * Side)];
+        const QRgb* tints = &cloud[static_cast<std::size_t>(y * Side)];
+        for (int x = 0; x < Side; ++x) {
+            const Darker& darker = pairs[10U * coarseRow[x / 2] + fineRow[x]];
+            const QRgb tint = tints[x];
+            const auto channel = [&](std::size_t i, int shift) {
+                return darker.channels[i] * (tint >> shift & 255) / (255 * 255) << shift;
+            };
+            pixels[x] = darker.alpha << 24 | channel(0, 16) | channel(1, 8) | channel(2, 0);
+        }
     }
     return BitmapData(image);
 }
 
 BitmapData makeTile(double percent, Rgb color) {
-    auto& grains = perRun<Grains>();
-    BitmapData& coarse = grains.coarse[color].at(Xor() % VariantCount);
+    auto& caches = perRun<Caches>();
+    Grain& coarse = caches.coarse[color].at(Xor() % VariantCount);
     const Shades shades = shadesOf(color);
     const double probability = probabilityOf(percent);
 
     scatterOnce(coarse, Side / 2, probability, shades);
-    BitmapData& fine = grains.fine[color].at(Xor() % VariantCount);
+    Grain& fine = caches.fine[color].at(Xor() % VariantCount);
     scatterOnce(fine, Side, 0.86 * probability, shades);
-    return joined(coarse, fine, cloud(grains.clouds.at(Xor() % VariantCount)));
+    return joined(coarse, fine, cloud(caches.clouds.at(Xor() % VariantCount)));
 }
 
 } // namespace

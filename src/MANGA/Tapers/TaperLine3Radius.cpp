@@ -86,20 +86,22 @@ public:
 
     void addRoughCap(const Circle& circle) {
         const QPointF start = circle.centre + QPointF(circle.radius, 0);
-        path_.moveTo(start);
+        beginFigure(start);
         for (int corner = 0; corner < CapCorners; ++corner)
-            path_.lineTo(circle.centre +
-                         (circle.radius + noise_.onCap()) * directionOf(360 * corner / CapCorners));
-        path_.lineTo(start);
+            lineTo(circle.centre + (circle.radius + noise_.onCap()) * directionOf(360 * corner / CapCorners));
+        lineTo(start);
+        endFigure();
     }
 
     void addCircle(const Circle& circle) {
         constexpr double TanOfHalfArc = std::numbers::sqrt2 - 1;
-        path_.moveTo(circle.centre + QPointF(circle.radius, 0));
+        QPointF from = circle.centre + QPointF(circle.radius, 0);
+        path_.moveTo(from);
         for (int degrees = 45; degrees <= 360; degrees += 45) {
             const QPointF spoke = circle.radius * directionOf(degrees);
             const QPointF end = circle.centre + spoke;
-            path_.quadTo(end - TanOfHalfArc * normalOf(spoke), end);
+            addQuad(from, end - TanOfHalfArc * normalOf(spoke), end);
+            from = end;
         }
     }
 
@@ -113,10 +115,11 @@ public:
         const QPointF along = (large.centre - small.centre) / length;
         if (small.radius == large.radius) {
             const QPointF side = small.radius * normalOf(along);
-            path_.moveTo(small.centre + side);
+            beginFigure(small.centre + side);
             for (QPointF corner :
                  {small.centre - side, large.centre - side, large.centre + side, small.centre + side})
-                path_.lineTo(corner);
+                lineTo(corner);
+            endFigure();
             return;
         }
         // The tangents' points are taken from the centres, not from their apex, which lies far away when the
@@ -126,22 +129,49 @@ public:
         const QPointF left = -across - sine * along;
         const QPointF right = across - sine * along;
         const QPointF start = small.centre + small.radius * left;
-        path_.moveTo(start);
+        beginFigure(start);
         addRoughEdge(start, large.centre + large.radius * left, left);
         addRoughEdge(large.centre + large.radius * right, small.centre + small.radius * right, right);
-        path_.lineTo(start);
+        lineTo(start);
+        endFigure();
     }
 
 private:
+    /// What `QPainterPath::quadTo` adds, without its checks: a circle has eight of these, and an outline
+    /// hundreds of circles.
+    void addQuad(QPointF from, QPointF control, QPointF end) {
+        if (from == control && control == end)
+            return;
+        path_.cubicTo(QPointF((from.x() + 2 * control.x()) / 3, (from.y() + 2 * control.y()) / 3),
+                      QPointF((end.x() + 2 * control.x()) / 3, (end.y() + 2 * control.y()) / 3), end);
+    }
+
     void addRoughEdge(QPointF from, QPointF to, QPointF outward) {
         const int steps = Platform::floorToInt(lengthOf(to - from));
         if (steps < 1)
-            path_.lineTo(to);
+            lineTo(to);
         for (int step = 1; step < steps; ++step)
-            path_.lineTo(from + (to - from) * step / steps + noise_.onEdge() * outward);
+            lineTo(from + (to - from) * step / steps + noise_.onEdge() * outward);
     }
 
+    // The straight figures are gathered and handed to the path whole, which it takes without checking each
+    // line. So the checks of its own `lineTo` are made here: no point that is not finite or lies too far,
+    // and none on the point before.
+    void beginFigure(QPointF start) {
+        figure_.clear();
+        figure_.append(start);
+    }
+
+    void lineTo(QPointF point) {
+        const auto isValid = [](double c) { return std::isfinite(c) && std::abs(c) < 1e128; };
+        if (isValid(point.x()) && isValid(point.y()) && point != figure_.constLast())
+            figure_.append(point);
+    }
+
+    void endFigure() { path_.addPolygon(figure_); }
+
     QPainterPath path_;
+    QPolygonF figure_;
     Noise& noise_ = Platform::perRun<Noise>();
 };
 

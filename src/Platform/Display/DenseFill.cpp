@@ -19,27 +19,31 @@ constexpr double MostCurveSteps = 64;
 /// in any order, and one running sum gives a row's coverage.
 class Coverage {
 public:
-    explicit Coverage(QSize size)
+    /// The cells are borrowed, and must be zero; `picture` leaves them so.
+    Coverage(QSize size, std::vector<float>& cells)
         : width_(size.width()), height_(size.height()), stride_(static_cast<std::size_t>(width_) + 2),
-          cells_(stride_ * height_) {}
+          cells_(cells) {
+        if (cells_.size() < stride_ * height_)
+            cells_.resize(stride_ * height_);
+    }
 
     /// Every figure is closed.
     void add(const QPainterPath& path, const QTransform& matrix) {
-        const auto pointAt = [&](int index) {
-            const auto element = path.elementAt(index);
+        const auto pointOf = [&](const QPainterPath::Element& element) {
             return QPointF(matrix.m11() * element.x + matrix.m21() * element.y + matrix.dx(),
                            matrix.m12() * element.x + matrix.m22() * element.y + matrix.dy());
         };
         QPointF start;
         for (int index = 0, count = path.elementCount(); index < count; ++index) {
-            const auto element = path.elementAt(index);
+            const QPainterPath::Element element = path.elementAt(index);
             if (element.isMoveTo()) {
                 lineTo(start);
-                start = pen_ = pointAt(index);
+                start = pen_ = pointOf(element);
             } else if (element.isLineTo()) {
-                lineTo(pointAt(index));
+                lineTo(pointOf(element));
             } else {
-                curveTo(pointAt(index), pointAt(index + 1), pointAt(index + 2));
+                curveTo(pointOf(element), pointOf(path.elementAt(index + 1)),
+                        pointOf(path.elementAt(index + 2)));
                 index += 2;
             }
         }
@@ -48,17 +52,18 @@ public:
 
     /// `colorAt` gives a pixel's premultiplied colour.
     template <class ColorAt>
-    QImage picture(ColorAt colorAt) const {
+    QImage picture(ColorAt colorAt) {
         QImage image(width_, height_, QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < height_; ++y) {
             auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
-            const float* row = &cells_[stride_ * y];
+            float* row = &cells_[stride_ * y];
             float sum = 0;
             for (int x = 0; x < width_; ++x) {
-                sum += row[x];
+                sum += std::exchange(row[x], 0.0F);
                 const auto alpha = static_cast<unsigned>(std::min(std::abs(sum), 1.0F) * 255 + 0.25F);
-                pixels[x] = alpha == 0 ? 0 : scaledPixel(colorAt(x, y), alpha);
+                pixels[x] = alpha == 0 ? 0 : alpha == 255 ? colorAt(x, y) : scaledPixel(colorAt(x, y), alpha);
             }
+            row[width_] = row[width_ + 1] = 0;
         }
         return image;
     }
@@ -131,7 +136,7 @@ private:
     int width_;
     int height_;
     std::size_t stride_;
-    std::vector<float> cells_;
+    std::vector<float>& cells_;
     QPointF pen_;
 };
 
@@ -140,7 +145,7 @@ int wrapped(double position, int period) {
     return rest < 0 ? rest + period : rest;
 }
 
-QImage textured(const Coverage& coverage, const QBrush& fill, const QTransform& matrix, QSize size) {
+QImage textured(Coverage& coverage, const QBrush& fill, const QTransform& matrix, QSize size) {
     const QImage texture = fill.textureImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QTransform toTexture = (fill.transform() * matrix).inverted();
     std::vector<int> columns(static_cast<std::size_t>(size.width()));
@@ -168,7 +173,12 @@ void fillDense(QPainter& painter, const QPainterPath& path, const QBrush& fill, 
     if (area.isEmpty())
         return;
     const QTransform matrix = toDevice * QTransform::fromTranslate(-area.x(), -area.y());
-    Coverage coverage(area.size());
+    // Kept from fill to fill, and zero between them. A large one is not worth keeping.
+    static std::vector<float> kept;
+    std::vector<float> own;
+    constexpr std::size_t MostKept = 1 << 20;
+    Coverage coverage(area.size(),
+                      static_cast<std::size_t>(area.width() + 2) * area.height() <= MostKept ? kept : own);
     coverage.add(path, matrix);
 
     const QRgb color = qPremultiply(fill.color().rgba());
