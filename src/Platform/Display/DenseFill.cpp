@@ -161,20 +161,20 @@ QImage textured(Coverage& coverage, const QBrush& fill, const QTransform& matrix
 
 } // namespace
 
-void fillDense(QPainter& painter, const QPainterPath& path, const QBrush& fill, const QRectF& visible) {
-    const QTransform toDevice = painter.transform();
-    const bool isUprightTexture =
-        fill.style() == Qt::TexturePattern && (fill.transform() * toDevice).type() <= QTransform::TxScale;
-    if (fill.style() != Qt::SolidPattern && !isUprightTexture) {
-        painter.fillPath(path, fill);
-        return;
-    }
+bool canFillDense(const QBrush& fill, const QTransform& toDevice) {
+    return fill.style() == Qt::SolidPattern || (fill.style() == Qt::TexturePattern &&
+                                                (fill.transform() * toDevice).type() <= QTransform::TxScale);
+}
+
+DenseImage denseImage(const QPainterPath& path, const QBrush& fill, const QTransform& toDevice,
+                      const QRectF& visible) {
     const QRect area = toDevice.mapRect(path.controlPointRect() & visible).toAlignedRect();
     if (area.isEmpty())
-        return;
+        return {};
     const QTransform matrix = toDevice * QTransform::fromTranslate(-area.x(), -area.y());
-    // Kept from fill to fill, and zero between them. A large one is not worth keeping.
-    static std::vector<float> kept;
+    // Kept from fill to fill, and zero between them; one for each thread that fills. A large one is not
+    // worth keeping.
+    thread_local std::vector<float> kept;
     std::vector<float> own;
     constexpr std::size_t MostKept = 1 << 20;
     Coverage coverage(area.size(),
@@ -182,11 +182,25 @@ void fillDense(QPainter& painter, const QPainterPath& path, const QBrush& fill, 
     coverage.add(path, matrix);
 
     const QRgb color = qPremultiply(fill.color().rgba());
+    return {area.topLeft(), fill.style() == Qt::TexturePattern
+                                ? textured(coverage, fill, matrix, area.size())
+                                : coverage.picture([color](int, int) { return color; })};
+}
+
+void drawDense(QPainter& painter, const DenseImage& dense) {
+    if (dense.image.isNull())
+        return;
+    const QTransform toDevice = painter.transform();
     painter.resetTransform();
-    painter.drawImage(area.topLeft(), isUprightTexture
-                                          ? textured(coverage, fill, matrix, area.size())
-                                          : coverage.picture([color](int, int) { return color; }));
+    painter.drawImage(dense.at, dense.image);
     painter.setTransform(toDevice);
+}
+
+void fillDense(QPainter& painter, const QPainterPath& path, const QBrush& fill, const QRectF& visible) {
+    if (!canFillDense(fill, painter.transform()))
+        painter.fillPath(path, fill);
+    else
+        drawDense(painter, denseImage(path, fill, painter.transform(), visible));
 }
 
 } // namespace Platform

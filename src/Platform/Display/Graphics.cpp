@@ -5,6 +5,9 @@
 
 #include <QPainter>
 
+#include <future>
+#include <thread>
+
 namespace Platform {
 
 namespace {
@@ -325,16 +328,54 @@ QPainterPath Graphics::filledArea() const {
     return area;
 }
 
+std::vector<std::optional<DenseImage>> Graphics::denseImages(const QTransform& toDevice,
+                                                             const QRectF& visible) const {
+    std::vector<std::optional<DenseImage>> images(groups_.size());
+    std::vector<std::size_t> dense;
+    for (std::size_t index = 0; index < groups_.size(); ++index) {
+        const Group& group = groups_[index];
+        if (overlap(group.bounds, visible) && isDense(group.area) && !group.smooth &&
+            canFillDense(group.fill, toDevice)) {
+            // A path keeps its bounds once it has worked them out: here, so that the threads only read.
+            group.area.controlPointRect();
+            dense.push_back(index);
+        }
+    }
+    // A day of handwriting has hundreds; a stroke being drawn is not worth the threads.
+    constexpr std::size_t FewestShared = 8;
+    if (dense.size() < FewestShared)
+        return images;
+    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    // Each path is read by one thread only, and nothing is written but its own picture.
+    const auto work = [&](std::size_t first) {
+        for (std::size_t k = first; k < dense.size(); k += workers) {
+            const Group& group = groups_[dense[k]];
+            images[dense[k]] = denseImage(group.area, group.fill, toDevice, visible);
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    for (std::size_t worker = 1; worker < workers; ++worker)
+        helpers.push_back(std::async(std::launch::async, work, worker));
+    work(0);
+    for (auto& helper : helpers)
+        helper.get();
+    return images;
+}
+
 void Graphics::paint(QPainter& painter, const QRectF& visible) const {
     const double scale = std::sqrt(std::abs(painter.transform().determinant()));
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-    for (const Group& group : groups_) {
+    const std::vector<std::optional<DenseImage>> worked = denseImages(painter.transform(), visible);
+    for (std::size_t index = 0; index < groups_.size(); ++index) {
+        const Group& group = groups_[index];
         if (!overlap(group.bounds, visible))
             continue;
         if (!group.area.isEmpty() &&
             (group.fill.style() != Qt::SolidPattern || group.fill.color().alpha() > 0)) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform, group.smooth);
-            if (isDense(group.area) && !group.smooth)
+            if (worked[index])
+                drawDense(painter, *worked[index]);
+            else if (isDense(group.area) && !group.smooth)
                 fillDense(painter, group.area, group.fill, visible);
             else
                 painter.fillPath(group.area, group.fill);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Display/BitmapData.h"
+#include "Platform/Display/DenseFill.h"
 
 #include <QBrush>
 #include <QPainterPath>
@@ -99,6 +100,10 @@ public:
     void paint(QPainter& painter, const QRectF& visible) const;
 
 private:
+    /// The pictures of the dense areas that lie in view, worked out together; none when there are few.
+    std::vector<std::optional<DenseImage>> denseImages(const QTransform& toDevice,
+                                                       const QRectF& visible) const;
+
     struct Line {
         QPen pen;
         QPainterPath path;
