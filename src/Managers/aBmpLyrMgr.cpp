@@ -8,7 +8,7 @@ void aBmpLyrMgr::Init() {
     const int side = 7 * MyClass::App::CellSize();
     for (const QString& name :
          {LayerName::Background, LayerName::Dates, LayerName::AdjacentDates, LayerName::Names})
-        layers_[name] = Platform::BitmapData(side, side);
+        layers_[name] = Platform::BitmapData::recycled(side, side);
 }
 
 } // namespace Managers

@@ -120,6 +120,23 @@ TEST(Bitmaps, CopiesAreClippedAndReplaceAlphaUnlessBlended) {
     EXPECT_FALSE(BitmapData::decodePng("not a picture"));
 }
 
+TEST(Bitmaps, RecycledPixelsComeOnlyFromBitmapsThatNobodyHolds) {
+    const auto pixelsOf = [](const BitmapData& bitmap) { return bitmap.image().constBits(); };
+    BitmapData shown = BitmapData::recycled(97, 61);
+    shown.fillRect(shown.rect(), Red);
+    const QImage copied = BitmapData::recycled(97, 61).image();
+    const BitmapData held = BitmapData::recycled(97, 61);
+    EXPECT_NE(pixelsOf(held), pixelsOf(shown));
+    EXPECT_NE(pixelsOf(held), copied.constBits());
+    EXPECT_EQ(shown.pixel(96, 60), Red);
+
+    const uchar* const released = pixelsOf(shown);
+    shown = {};
+    const BitmapData next = BitmapData::recycled(97, 61);
+    EXPECT_EQ(pixelsOf(next), released);
+    EXPECT_EQ(next.visibleBounds(), QRect());
+}
+
 TEST(Bitmaps, ShrinkingKeepsThinLinesWhereverTheyLie) {
     for (int x = 40; x < 48; ++x) {
         BitmapData pad(720, 720);

@@ -104,7 +104,7 @@ void C_InkBitmap::Show() {
 
 void C_InkBitmap::LoadAsync() {
     const int s = App::CellSize();
-    App::InkBitmapData = BitmapData(GridColumns * s, GridRows * s);
+    App::InkBitmapData = BitmapData::recycled(GridColumns * s, GridRows * s);
     bitmap_.setBitmapData(App::InkBitmapData);
     App::R->once(R::LoadedAll, this, &C_InkBitmap::drawDays);
     App::R->OpenAsync(CONST::RES::ink_dat);

@@ -54,7 +54,7 @@ const Item* firstOf(const std::vector<Item>& items, Matches matches) {
 void MyPlot::init(const QString& scale) {
     const bool resized = std::exchange(scale_, scale) != scale;
     gridSize_ = toInt(scale);
-    dstBmp_ = BitmapData(8 * gridSize_, 7 * gridSize_);
+    dstBmp_ = BitmapData::recycled(8 * gridSize_, 7 * gridSize_);
     if (labelSheet_ && !resized) {
         dispatch(INIT_COMPLETE);
         return;

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QLockFile>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -19,6 +20,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Platform {
@@ -126,6 +128,9 @@ int runOnDesktop(int argc, char** argv, const Application& application) {
     const QApplication qt(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDesktopFileName(application.name);
+    // Reading the system's fonts takes a while, and can go on beside the first steps of the start. Qt
+    // guards its font database, and the thread ends before the application does.
+    const std::jthread fonts([] { QFontDatabase::families(); });
 
     QTimer alarm;
     alarm.setSingleShot(true);

@@ -8,16 +8,64 @@
 #include <QBuffer>
 #include <QPainter>
 
-namespace Platform {
+#include <deque>
 
-struct BitmapData::Pixels {
-    QImage image;
-    std::vector<Bitmap*> viewers;
-};
+namespace Platform {
 
 namespace {
 
 constexpr auto Format = QImage::Format_ARGB32_Premultiplied;
+
+/// The pixels of recycled bitmaps that nobody can see any more, kept for the next of their size: each month
+/// drawing would otherwise wait for the system to hand it millions of fresh pages.
+class Spares {
+public:
+    /// Never destroyed, since static bitmaps may let go of their pixels later than it would be.
+    static Spares& get() {
+        static auto* spares = new Spares;
+        return *spares;
+    }
+
+    QImage take(QSize size) {
+        const auto found = std::find_if(kept_.begin(), kept_.end(),
+                                        [size](const QImage& image) { return image.size() == size; });
+        if (found == kept_.end())
+            return QImage(size, Format);
+        QImage image = std::move(*found);
+        kept_.erase(found);
+        return image;
+    }
+
+    /// Only what no other image shares; the oldest make room.
+    void keep(QImage& image) {
+        if (!image.isDetached())
+            return;
+        if (kept_.size() == Most)
+            kept_.pop_front();
+        kept_.push_back(std::move(image));
+    }
+
+private:
+    /// More than a month drawing lets go of.
+    static constexpr std::size_t Most = 8;
+
+    std::deque<QImage> kept_;
+};
+
+} // namespace
+
+struct BitmapData::Pixels {
+    QImage image;
+    std::vector<Bitmap*> viewers;
+    bool recycled = false;
+
+    ~Pixels() {
+        if (recycled)
+            Spares::get().keep(image);
+    }
+};
+
+namespace {
 
 int sideOf(double length) {
     return length >= 1 ? toInt(std::min(length, 16384.0)) : 1;
@@ -58,6 +106,13 @@ QPainter::CompositionMode modeOf(Blend blend) {
 BitmapData::BitmapData(double width, double height, Argb fill)
     : BitmapData(QImage(sideOf(width), sideOf(height), Format)) {
     clear(fill);
+}
+
+BitmapData BitmapData::recycled(double width, double height) {
+    BitmapData bitmap(Spares::get().take({sideOf(width), sideOf(height)}));
+    bitmap.pixels_->recycled = true;
+    bitmap.clear();
+    return bitmap;
 }
 
 BitmapData::BitmapData(const QImage& image) {

@@ -54,6 +54,9 @@ public:
     /// Sizes are cut to whole pixels, and count as 1 when below.
     BitmapData(double width, double height, Argb fill = 0);
     explicit BitmapData(const QImage& image);
+    /// A new transparent bitmap, on the pixels of an earlier recycled one of that size that nobody holds any
+    /// more: for large bitmaps that are made afresh again and again.
+    static BitmapData recycled(double width, double height);
 
     explicit operator bool() const { return pixels_ != nullptr; }
     /// The same pixels, not equal ones.
