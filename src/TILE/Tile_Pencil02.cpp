@@ -4,6 +4,7 @@
 #include "UTIL/ColorModels.h"
 #include "UTIL/MathUtil.h"
 
+#include <future>
 #include <map>
 
 namespace TILE {
@@ -66,25 +67,36 @@ void scatterOnce(Grain& cached, int side, double probability, const Shades& shad
         cached.colors[i + 1] = qPremultiply(shades[i]);
 }
 
-const Cloud& cloud(Cloud& cached) {
-    if (cached.empty()) {
-        BitmapData noise(Side, Side);
-        noise.fractalNoise({.baseX = 3 * Side,
-                            .baseY = 3 * Side,
-                            .octaves = 2,
-                            .seed = static_cast<int>(Xor()),
-                            .alpha = true});
-        noise.colorTransform({.redOffset = 195, .greenOffset = 195, .blueOffset = 195});
-        cached.reserve(Side * Side);
-        for (int y = 0; y < Side; ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(noise.image().constScanLine(y));
-            for (int x = 0; x < Side; ++x) {
-                const QRgb gap = 255 - qAlpha(row[x]);
-                cached.push_back(row[x] + (gap << 16 | gap << 8 | gap));
-            }
+Cloud makeCloud(int seed) {
+    BitmapData noise(Side, Side);
+    noise.fractalNoise({.baseX = 3 * Side, .baseY = 3 * Side, .octaves = 2, .seed = seed, .alpha = true});
+    noise.colorTransform({.redOffset = 195, .greenOffset = 195, .blueOffset = 195});
+    Cloud cloud;
+    cloud.reserve(Side * Side);
+    for (int y = 0; y < Side; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(noise.image().constScanLine(y));
+        for (int x = 0; x < Side; ++x) {
+            const QRgb gap = 255 - qAlpha(row[x]);
+            cloud.push_back(row[x] + (gap << 16 | gap << 8 | gap));
         }
     }
-    return cached;
+    return cloud;
+}
+
+/// All sixteen at once, when the first stroke of a run needs one: each is noise of its own seed, so they are
+/// worked out side by side, and the day that is being opened waits for the slowest of them only.
+const Cloud& cloud(std::array<Cloud, VariantCount>& clouds, std::size_t index) {
+    if (clouds[index].empty()) {
+        std::array<int, VariantCount> seeds{};
+        for (int& seed : seeds)
+            seed = static_cast<int>(Xor());
+        std::vector<std::future<Cloud>> made;
+        for (const int seed : seeds)
+            made.push_back(std::async(std::launch::async, makeCloud, seed));
+        for (std::size_t i = 0; i < VariantCount; ++i)
+            clouds[i] = made[i].get();
+    }
+    return clouds[index];
 }
 
 /// The darker of two premultiplied colours, each channel times 255 to keep its precision, and their alpha.
@@ -145,7 +157,7 @@ BitmapData makeTile(double percent, Rgb color) {
     scatterOnce(coarse, Side / 2, probability, shades);
     Grain& fine = caches.fine[color].at(Xor() % VariantCount);
     scatterOnce(fine, Side, 0.86 * probability, shades);
-    return joined(coarse, fine, cloud(caches.clouds.at(Xor() % VariantCount)));
+    return joined(coarse, fine, cloud(caches.clouds, Xor() % VariantCount));
 }
 
 } // namespace
