@@ -10,6 +10,11 @@ namespace MyScene::StampPanel {
 void Logic::Attach(View& view) {
     view_ = &view;
     drag_.emplace(context(), view);
+    view.cursor.on(Shared::DayCursor::Selected, this, &Logic::announceGridIndex);
+}
+
+void Logic::announceGridIndex() {
+    model_.Notify(Changed::GridIndex, {.index = view_->cursor.grid().GetIndex()});
 }
 
 void Logic::Dispose() {

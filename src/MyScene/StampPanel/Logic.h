@@ -32,6 +32,7 @@ public:
 
 private:
     Context context() { return {model_, this}; }
+    void announceGridIndex();
     void leaveFor(const QString& scene);
 
     Model& model_;

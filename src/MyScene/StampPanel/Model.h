@@ -20,6 +20,8 @@ inline constexpr QLatin1String InputText{"inputTextChanged"};
 inline constexpr QLatin1String TextUpdated{"text_updated"};
 /// `color`.
 inline constexpr QLatin1String LabelColor{"labelColorChanged"};
+/// `index`: the day cursor's grid index, after every choice of a day. No part of these scenes listens.
+inline constexpr QLatin1String GridIndex{"gridIndex_changed"};
 } // namespace Changed
 
 /// An entry is a hexadecimal colour code followed by the stamp's text. A code that is no digit reads as 0.

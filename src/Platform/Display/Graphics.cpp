@@ -328,14 +328,23 @@ QPainterPath Graphics::filledArea() const {
     return area;
 }
 
-std::vector<std::optional<DenseImage>> Graphics::denseImages(const QTransform& toDevice,
+namespace {
+
+bool fillsItsArea(const QPainterPath& area, const QBrush& fill) {
+    return !area.isEmpty() && (fill.style() != Qt::SolidPattern || fill.color().alpha() > 0);
+}
+
+} // namespace
+
+std::vector<std::optional<DenseImage>> Graphics::denseImages(std::size_t begin, std::size_t end,
+                                                             const QTransform& toDevice,
                                                              const QRectF& visible) const {
-    std::vector<std::optional<DenseImage>> images(groups_.size());
+    std::vector<std::optional<DenseImage>> images(end - begin);
     std::vector<std::size_t> dense;
-    for (std::size_t index = 0; index < groups_.size(); ++index) {
+    for (std::size_t index = begin; index < end; ++index) {
         const Group& group = groups_[index];
-        if (overlap(group.bounds, visible) && isDense(group.area) && !group.smooth &&
-            canFillDense(group.fill, toDevice)) {
+        if (overlap(group.bounds, visible) && fillsItsArea(group.area, group.fill) && isDense(group.area) &&
+            !group.smooth && canFillDense(group.fill, toDevice)) {
             // A path keeps its bounds once it has worked them out: here, so that the threads only read.
             group.area.controlPointRect();
             dense.push_back(index);
@@ -350,7 +359,7 @@ std::vector<std::optional<DenseImage>> Graphics::denseImages(const QTransform& t
     const auto work = [&](std::size_t first) {
         for (std::size_t k = first; k < dense.size(); k += workers) {
             const Group& group = groups_[dense[k]];
-            images[dense[k]] = denseImage(group.area, group.fill, toDevice, visible);
+            images[dense[k] - begin] = denseImage(group.area, group.fill, toDevice, visible);
         }
     };
     std::vector<std::future<void>> helpers;
@@ -365,26 +374,30 @@ std::vector<std::optional<DenseImage>> Graphics::denseImages(const QTransform& t
 void Graphics::paint(QPainter& painter, const QRectF& visible) const {
     const double scale = std::sqrt(std::abs(painter.transform().determinant()));
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-    const std::vector<std::optional<DenseImage>> worked = denseImages(painter.transform(), visible);
-    for (std::size_t index = 0; index < groups_.size(); ++index) {
-        const Group& group = groups_[index];
-        if (!overlap(group.bounds, visible))
-            continue;
-        if (!group.area.isEmpty() &&
-            (group.fill.style() != Qt::SolidPattern || group.fill.color().alpha() > 0)) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, group.smooth);
-            if (worked[index])
-                drawDense(painter, *worked[index]);
-            else if (isDense(group.area) && !group.smooth)
-                fillDense(painter, group.area, group.fill, visible);
-            else
-                painter.fillPath(group.area, group.fill);
-        }
-        for (const Line& line : group.lines) {
-            QPen pen = line.pen;
-            if (pen.widthF() * scale < 1)
-                pen.setWidth(0);
-            painter.strokePath(visiblePart(line.path, grown(visible, 2 * pen.widthF())), pen);
+    // A batch at a time, so that the pictures waiting to be drawn stay few, however large the strokes.
+    constexpr std::size_t Batch = 64;
+    for (std::size_t begin = 0; begin < groups_.size(); begin += Batch) {
+        const std::size_t end = std::min(begin + Batch, groups_.size());
+        const auto worked = denseImages(begin, end, painter.transform(), visible);
+        for (std::size_t index = begin; index < end; ++index) {
+            const Group& group = groups_[index];
+            if (!overlap(group.bounds, visible))
+                continue;
+            if (fillsItsArea(group.area, group.fill)) {
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, group.smooth);
+                if (const auto& picture = worked[index - begin])
+                    drawDense(painter, *picture);
+                else if (isDense(group.area) && !group.smooth)
+                    fillDense(painter, group.area, group.fill, visible);
+                else
+                    painter.fillPath(group.area, group.fill);
+            }
+            for (const Line& line : group.lines) {
+                QPen pen = line.pen;
+                if (pen.widthF() * scale < 1)
+                    pen.setWidth(0);
+                painter.strokePath(visiblePart(line.path, grown(visible, 2 * pen.widthF())), pen);
+            }
         }
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);

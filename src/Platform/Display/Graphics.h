@@ -100,9 +100,10 @@ public:
     void paint(QPainter& painter, const QRectF& visible) const;
 
 private:
-    /// The pictures of the dense areas that lie in view, worked out together; none when there are few.
-    std::vector<std::optional<DenseImage>> denseImages(const QTransform& toDevice,
-                                                       const QRectF& visible) const;
+    /// The pictures of the dense areas of groups [begin, end) that lie in view, worked out together; none
+    /// when there are few.
+    std::vector<std::optional<DenseImage>>
+    denseImages(std::size_t begin, std::size_t end, const QTransform& toDevice, const QRectF& visible) const;
 
     struct Line {
         QPen pen;

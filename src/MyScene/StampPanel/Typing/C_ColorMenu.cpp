@@ -86,4 +86,11 @@ void C_ColorMenu::endTouch() {
         model_.setLabelColorIdx(selected_);
 }
 
+void C_ColorMenu::Dispose() {
+    rising_.stop();
+    sinking_.stop();
+    raised_ = nullptr;
+    swatches_.clear();
+}
+
 } // namespace MyScene::StampPanel

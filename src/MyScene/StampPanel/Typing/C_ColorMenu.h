@@ -22,6 +22,10 @@ public:
     /// The place last touched.
     int GetIndex() const { return touched_; }
     void SetIndex(int index) { touched_ = index; }
+    /// A tap on a key changes nothing here.
+    void ClickAt(int /*key*/) {}
+    /// Drops the swatches and stops their tween.
+    void Dispose();
 
 private:
     void touchAt(const Platform::PointerEvent& event);
