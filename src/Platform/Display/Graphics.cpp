@@ -1,12 +1,10 @@
 #include "Platform/Display/Graphics.h"
 
+#include "Platform/Core/Parallel.h"
 #include "Platform/Display/DenseFill.h"
 #include "Platform/Display/DisplayObject.h"
 
 #include <QPainter>
-
-#include <future>
-#include <thread>
 
 namespace Platform {
 
@@ -354,20 +352,11 @@ std::vector<std::optional<DenseImage>> Graphics::denseImages(std::size_t begin, 
     constexpr std::size_t FewestShared = 8;
     if (dense.size() < FewestShared)
         return images;
-    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
     // Each path is read by one thread only, and nothing is written but its own picture.
-    const auto work = [&](std::size_t first) {
-        for (std::size_t k = first; k < dense.size(); k += workers) {
-            const Group& group = groups_[dense[k]];
-            images[dense[k] - begin] = denseImage(group.area, group.fill, toDevice, visible);
-        }
-    };
-    std::vector<std::future<void>> helpers;
-    for (std::size_t worker = 1; worker < workers; ++worker)
-        helpers.push_back(std::async(std::launch::async, work, worker));
-    work(0);
-    for (auto& helper : helpers)
-        helper.get();
+    inParallel(dense.size(), [&](std::size_t k) {
+        const Group& group = groups_[dense[k]];
+        images[dense[k] - begin] = denseImage(group.area, group.fill, toDevice, visible);
+    });
     return images;
 }
 
