@@ -3,6 +3,7 @@
 #include "MyClass/Shell/App.h"
 #include "Platform/Core/Run.h"
 
+#include <algorithm>
 #include <map>
 
 namespace MyScene::Bar {
@@ -42,16 +43,33 @@ C_BmpTilesFromShape::C_BmpTilesFromShape(double width, double height, int divX, 
 }
 
 void C_BmpTilesFromShape::CreateAt(MyInterface::IShape& icon, int index, const QString& cacheKey) {
-    if (!has(index))
-        return;
-    if (cacheKey.isEmpty()) {
-        tile(index).images = look_.render(icon);
-        return;
+    const Icon one[] = {{icon, index, cacheKey}};
+    CreateAll(one);
+}
+
+void C_BmpTilesFromShape::CreateAll(std::span<const Icon> icons) {
+    // Where each icon's pictures go: its tile's own, or the shared ones when no bar has drawn them yet.
+    std::vector<StateImages*> targets;
+    std::vector<MyInterface::IShape*> shapes;
+    for (const Icon& icon : icons) {
+        if (!has(icon.index))
+            continue;
+        StateImages* target = &tile(icon.index).images;
+        if (!icon.cacheKey.isEmpty()) {
+            target = &perRun<ImageCache>().at(cellSize_, style_, icon.cacheKey);
+            if ((*target)[NORMAL] || std::find(targets.begin(), targets.end(), target) != targets.end())
+                continue;
+        }
+        targets.push_back(target);
+        shapes.push_back(&icon.shape);
     }
-    StateImages& cached = perRun<ImageCache>().at(cellSize_, style_, cacheKey);
-    if (!cached[NORMAL])
-        cached = look_.render(icon);
-    tile(index).images = cached;
+    std::vector<StateImages> rendered = look_.render(shapes);
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        *targets[i] = std::move(rendered[i]);
+    for (const Icon& icon : icons) {
+        if (has(icon.index) && !icon.cacheKey.isEmpty())
+            tile(icon.index).images = perRun<ImageCache>().at(cellSize_, style_, icon.cacheKey);
+    }
 }
 
 void C_BmpTilesFromShape::DrawAt(MyInterface::IShape& /*icon*/, int index) {

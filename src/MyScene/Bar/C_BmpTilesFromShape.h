@@ -6,6 +6,8 @@
 #include "Platform/Display/Bitmap.h"
 #include "UI/Basic/IControl.h"
 
+#include <span>
+
 namespace MyScene::Bar {
 
 /// A row or column of icons in one bitmap. Each icon's states are prepared once, so that a change of state
@@ -18,6 +20,13 @@ public:
     /// Prepares the tile's pictures at the cell size of the last `Resize`, and shows nothing. Icons that are
     /// given the same `cacheKey` are taken to look alike, and are drawn once for all bars of a style.
     void CreateAt(MyInterface::IShape& icon, int index, const QString& cacheKey = {});
+    struct Icon {
+        MyInterface::IShape& shape;
+        int index;
+        QString cacheKey;
+    };
+    /// As `CreateAt` for each, but those that need drawing are drawn side by side.
+    void CreateAll(std::span<const Icon> icons);
     /// Shows what `CreateAt` prepared: a bar's tile in its stored state, a strip's as normal.
     void DrawAt(MyInterface::IShape& icon, int index);
 

@@ -34,6 +34,12 @@ void G_GridBmpFromShape::DrawAt(MyInterface::IShape& shape, int index, const QSt
     tiles_.DrawAt(shape, index);
 }
 
+void G_GridBmpFromShape::DrawAll(std::span<const C_BmpTilesFromShape::Icon> icons) {
+    tiles_.CreateAll(icons);
+    for (const C_BmpTilesFromShape::Icon& icon : icons)
+        tiles_.DrawAt(icon.shape, icon.index);
+}
+
 void G_GridBmpFromShape::FocusAt(int index) {
     sheet_.FocusAt(index);
     SetOnAt(index);

@@ -15,6 +15,8 @@ public:
     void SetCmdType(const QString& type) { cmdType_ = type; }
     /// Prepares the cell's pictures and shows the one of its stored state.
     void DrawAt(MyInterface::IShape& shape, int index, const QString& cacheKey = {});
+    /// As `DrawAt` for each, with the pictures worked out side by side.
+    void DrawAll(std::span<const C_BmpTilesFromShape::Icon> icons);
 
     void SetNormalAt(int index) { tiles_.SetState(CONST::STATE::NORMAL, index); }
     void SetOnAt(int index) { tiles_.SetState(CONST::STATE::ACTIVE, index); }

@@ -1,5 +1,6 @@
 #include "MyScene/Bar/IconLook.h"
 
+#include "Platform/Core/Parallel.h"
 #include "Platform/Display/Sprite.h"
 
 namespace MyScene::Bar {
@@ -62,22 +63,43 @@ IconLook IconLook::of(IconStyle style, int cellSize) {
 }
 
 StateImages IconLook::render(MyInterface::IShape& icon) const {
-    Shape canvas;
-    icon.DrawOn(canvas.graphics(), shape.topLeft(), shape.width());
-    BitmapData plain(side, side);
-    if (canvas.graphics().isEmpty())
-        return {plain, plain, plain, plain, plain, plain};
+    MyInterface::IShape* const one[] = {&icon};
+    return render(one).front();
+}
 
-    plain.draw(canvas);
-    const auto filtered = [&plain](const Filters& filters) {
-        BitmapData image = plain.clone();
-        for (const Filter& filter : filters)
-            image.applyFilter(filter);
-        return image;
-    };
-    const BitmapData off = filtered(normal);
-    const BitmapData on = filtered(pressed);
-    return {off, on, filtered(hover), filtered(inactive), on, off};
+std::vector<StateImages> IconLook::render(std::span<MyInterface::IShape* const> icons) const {
+    // Drawn here, since shapes belong to the display tree; each thread then filters copies of its own.
+    const std::array<const Filters*, 4> looks{&normal, &pressed, &hover, &inactive};
+    std::vector<BitmapData> plains;
+    std::vector<std::array<BitmapData, 4>> filtered(icons.size());
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        Shape canvas;
+        icons[i]->DrawOn(canvas.graphics(), shape.topLeft(), shape.width());
+        BitmapData& plain = plains.emplace_back(side, side);
+        if (canvas.graphics().isEmpty())
+            continue;
+        plain.draw(canvas);
+        for (BitmapData& image : filtered[i])
+            image = plain.clone();
+    }
+    inParallel(4 * icons.size(), [&](std::size_t job) {
+        BitmapData& image = filtered[job / 4][job % 4];
+        if (image) {
+            for (const Filter& filter : *looks.at(job % 4))
+                image.applyFilter(filter);
+        }
+    });
+
+    std::vector<StateImages> rendered;
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        if (!filtered[i].front()) {
+            rendered.push_back({plains[i], plains[i], plains[i], plains[i], plains[i], plains[i]});
+            continue;
+        }
+        const auto& [off, on, hover, inactive] = filtered[i];
+        rendered.push_back({off, on, hover, inactive, on, off});
+    }
+    return rendered;
 }
 
 } // namespace MyScene::Bar

@@ -3,6 +3,8 @@
 #include "MyInterface/IShape.h"
 
 #include <array>
+#include <span>
+#include <vector>
 
 namespace MyScene::Bar {
 
@@ -36,6 +38,8 @@ struct IconLook {
 
     static IconLook of(IconStyle style, int cellSize);
     StateImages render(MyInterface::IShape& icon) const;
+    /// As one by one, but the filters of all of them are worked out side by side.
+    std::vector<StateImages> render(std::span<MyInterface::IShape* const> icons) const;
 };
 
 /// The part of a cell that a bar leaves free for a shadow.

@@ -37,8 +37,10 @@ void View::Resize() {
 }
 
 void View::Draw() {
+    std::vector<C_BmpTilesFromShape::Icon> icons;
     for (int index = 0; index < ids_.size(); ++index)
-        grid_.DrawAt(*shapes_.at(ids_.at(index)), index, ids_.at(index));
+        icons.push_back({*shapes_.at(ids_.at(index)), index, ids_.at(index)});
+    grid_.DrawAll(icons);
 }
 
 G_GridBmpFromShape* View::GetViewById(const QString& id) {

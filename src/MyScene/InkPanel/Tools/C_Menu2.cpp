@@ -65,14 +65,19 @@ void C_Menu2::Resize() {
 
 void C_Menu2::drawTools() {
     tools_.Resize();
-    const auto draw = [this](Tool tool, auto icon) {
-        tools_.CreateAt(icon, tool, ToolMessages.at(tool));
-        tools_.DrawAt(icon, tool);
-    };
-    draw(MoveTool, MyShape::S_MoveCursor());
-    draw(ArrowTool, MyShape::S_SelectArrow());
-    draw(RegionTool, MyShape::S_Region());
-    draw(TrashTool, MyShape::S_Trash());
+    MyShape::S_MoveCursor move;
+    MyShape::S_SelectArrow arrow;
+    MyShape::S_Region region;
+    MyShape::S_Trash trash;
+    const std::array<Bar::C_BmpTilesFromShape::Icon, ToolCount> icons{{
+        {move, MoveTool, ToolMessages.at(MoveTool)},
+        {arrow, ArrowTool, ToolMessages.at(ArrowTool)},
+        {region, RegionTool, ToolMessages.at(RegionTool)},
+        {trash, TrashTool, ToolMessages.at(TrashTool)},
+    }};
+    tools_.CreateAll(icons);
+    for (const auto& icon : icons)
+        tools_.DrawAt(icon.shape, icon.index);
     tools_.Clear();
 }
 
