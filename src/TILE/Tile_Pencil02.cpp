@@ -1,5 +1,6 @@
 #include "TILE/Tile_Pencil02.h"
 
+#include "Platform/Core/Parallel.h"
 #include "TILE/Scatter.h"
 #include "UTIL/ColorModels.h"
 #include "UTIL/MathUtil.h"
@@ -19,10 +20,12 @@ constexpr unsigned VariantCount = 16;
 
 using Shades = std::array<Argb, 9>;
 
+} // namespace
+
 /// Scattered pixels, each one of the shades of the tile that made it or transparent. They are kept as
 /// numbers, 0 for transparent and then the shades in order, so that a tile joins two grains through a table
 /// of their hundred pairs.
-struct Grain {
+struct PencilGrain {
     std::vector<std::uint8_t> picks;
     /// Premultiplied, with transparent first.
     std::array<QRgb, 10> colors{};
@@ -30,16 +33,20 @@ struct Grain {
     explicit operator bool() const { return !picks.empty(); }
 };
 
+namespace {
+
+using Grain = PencilGrain;
 using Grains = std::array<Grain, VariantCount>;
 
 /// The cloud as it looks over white: what the grain's colours are multiplied by.
 using Cloud = std::vector<QRgb>;
+using Clouds = std::array<std::shared_future<Cloud>, VariantCount>;
 
 // A variant keeps the density of the tile that first needed it.
 struct Caches {
     std::map<Rgb, Grains> coarse;
     std::map<Rgb, Grains> fine;
-    std::array<Cloud, VariantCount> clouds;
+    Clouds clouds;
 };
 
 Shades shadesOf(Rgb color) {
@@ -84,17 +91,12 @@ Cloud makeCloud(int seed) {
 }
 
 /// All sixteen at once, when the first stroke of a run needs one: each is noise of its own seed, so they are
-/// worked out side by side, and the day that is being opened waits for the slowest of them only.
-const Cloud& cloud(std::array<Cloud, VariantCount>& clouds, std::size_t index) {
-    if (clouds[index].empty()) {
-        std::array<int, VariantCount> seeds{};
-        for (int& seed : seeds)
-            seed = static_cast<int>(Xor());
-        std::vector<std::future<Cloud>> made;
-        for (const int seed : seeds)
-            made.push_back(std::async(std::launch::async, makeCloud, seed));
-        for (std::size_t i = 0; i < VariantCount; ++i)
-            clouds[i] = made[i].get();
+/// worked out side by side while the day's grains are scattered, and a tile waits for its own cloud only
+/// when it is joined.
+std::shared_future<Cloud> cloud(Clouds& clouds, std::size_t index) {
+    if (!clouds[index].valid()) {
+        for (std::shared_future<Cloud>& made : clouds)
+            made = std::async(std::launch::async, makeCloud, static_cast<int>(Xor())).share();
     }
     return clouds[index];
 }
@@ -148,7 +150,9 @@ BitmapData joined(const Grain& coarse, const Grain& fine, const Cloud& cloud) {
     return BitmapData(image);
 }
 
-BitmapData makeTile(double percent, Rgb color) {
+} // namespace
+
+PencilLayers::PencilLayers(double percent, Rgb color) {
     auto& caches = perRun<Caches>();
     Grain& coarse = caches.coarse[color].at(Xor() % VariantCount);
     const Shades shades = shadesOf(color);
@@ -157,11 +161,21 @@ BitmapData makeTile(double percent, Rgb color) {
     scatterOnce(coarse, Side / 2, probability, shades);
     Grain& fine = caches.fine[color].at(Xor() % VariantCount);
     scatterOnce(fine, Side, 0.86 * probability, shades);
-    return joined(coarse, fine, cloud(caches.clouds, Xor() % VariantCount));
+    coarse_ = &coarse;
+    fine_ = &fine;
+    cloud_ = cloud(caches.clouds, Xor() % VariantCount);
 }
 
-} // namespace
+BitmapData PencilLayers::joined() const {
+    return TILE::joined(*coarse_, *fine_, cloud_.get());
+}
 
-Tile_Pencil02::Tile_Pencil02(double percent, Rgb color) : BitmapData(makeTile(percent, color)) {}
+std::vector<BitmapData> PencilLayers::joinAll(std::span<const PencilLayers> layers) {
+    std::vector<BitmapData> tiles(layers.size());
+    inParallel(layers.size(), [&](std::size_t i) { tiles[i] = layers[i].joined(); });
+    return tiles;
+}
+
+Tile_Pencil02::Tile_Pencil02(double percent, Rgb color) : BitmapData(PencilLayers(percent, color).joined()) {}
 
 } // namespace TILE

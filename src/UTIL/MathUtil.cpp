@@ -21,7 +21,10 @@ struct Generators {
     double real = 1;
 };
 
-Generators state = Platform::firstValue(&state);
+// Each thread draws from its own, so that strokes can be built side by side, and seeds them before it draws.
+// Only the main thread's outlive a run, and they start again at the next.
+thread_local Generators state;
+[[maybe_unused]] const bool startsAgain = (Platform::staticResets().emplace_back([] { state = {}; }), true);
 
 constexpr int MAX_RAND = 32767;
 

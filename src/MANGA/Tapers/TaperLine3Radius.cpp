@@ -33,6 +33,9 @@ public:
         for (std::size_t i = 0; i < table_.size(); ++i)
             table_[i] = UTIL::Perlin::CreateOctavePerlin(static_cast<double>(i) / 10, 0.17, 0.127, 7, 2.8);
     }
+    ~Noise() { position_ = 0; }
+    Noise(const Noise&) = delete;
+    Noise& operator=(const Noise&) = delete;
 
     void seek(std::uint32_t position) { position_ = position % table_.size(); }
 
@@ -48,8 +51,11 @@ private:
     }
 
     std::array<double, TaperLine3Radius::PERLIN_SIZE> table_{};
-    std::size_t position_ = 0;
+    /// Each thread reads on from where it was sent, so that strokes can be built side by side.
+    static thread_local std::size_t position_;
 };
+
+thread_local std::size_t Noise::position_ = 0;
 
 /// The unit vectors of the whole degrees from 0 to 360.
 QPointF directionOf(int degrees) {

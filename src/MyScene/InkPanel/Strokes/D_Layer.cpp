@@ -6,6 +6,7 @@
 #include "MyScene/InkPanel/Strokes/A_Dynamics.h"
 #include "Platform/Core/Geometry.h"
 #include "Platform/Core/Numbers.h"
+#include "Platform/Core/Parallel.h"
 #include "Platform/Core/Run.h"
 #include "TILE/Tile_Pencil02.h"
 #include "UTIL/MathUtil.h"
@@ -54,6 +55,10 @@ void build(D_Layer::Stroke& stroke, int scaleCode, int samples) {
     const double width = jitteredWidth(stroke.ink, scaleCode);
     TaperLine3Radius::Reset(stroke.ink.seed());
     stroke.outline = TaperLine3Radius::Convert(line, A_Dynamics::Calc(line, width / 2), samples);
+    // A path keeps its bounds once they are worked out, which for hundreds of curves takes long: here, where
+    // it may happen side by side.
+    stroke.outline.controlPointRect();
+    stroke.outline.boundingRect();
 }
 
 } // namespace
@@ -140,24 +145,55 @@ D_Layer::Stroke& D_Layer::built(int index) {
     return stroke;
 }
 
-void D_Layer::fill(Stroke& stroke) {
-    if (!stroke.texture) {
-        seedWith(stroke.ink);
+void D_Layer::texture(std::span<Stroke* const> strokes) {
+    // The choices follow each stroke's seed, in order; the joining draws from no generator.
+    std::vector<Stroke*> bare;
+    std::vector<TILE::PencilLayers> layers;
+    for (Stroke* stroke : strokes) {
+        if (stroke->texture)
+            continue;
+        seedWith(stroke->ink);
         const double percent = 100 * MathUtil::Randam_Number_MinMax(0.9, 0.98);
-        stroke.texture = TILE::Tile_Pencil02(percent, model_.GetLineColorAt(stroke.ink.style.colorIndex));
+        layers.emplace_back(percent, model_.GetLineColorAt(stroke->ink.style.colorIndex));
+        bare.push_back(stroke);
     }
+    std::vector<BitmapData> tiles = TILE::PencilLayers::joinAll(layers);
+    for (std::size_t i = 0; i < bare.size(); ++i)
+        bare[i]->texture = std::move(tiles[i]);
+}
+
+void D_Layer::fill(Stroke& stroke) {
+    Stroke* const one[] = {&stroke};
+    texture(one);
     canvas_.beginBitmapFill(stroke.texture);
     canvas_.drawPath(stroke.outline, Winding::NonZero);
     canvas_.endFill();
 }
 
+void D_Layer::buildAll() {
+    const int scaleCode = getScaleCode();
+    std::vector<Stroke*> stale;
+    for (auto stroke = strokes_.begin(); stroke != strokes_.begin() + live_; ++stroke) {
+        if (stroke->builtForScaleCode != scaleCode)
+            stale.push_back(&*stroke);
+    }
+    // Each stroke seeds the generators of its own thread. The noise table is made here, before they read it.
+    TaperLine3Radius::Reset();
+    inParallel(stale.size(), [&](std::size_t i) { build(*stale[i], scaleCode, LoadedSamples); });
+}
+
 void D_Layer::DrawAll(const std::optional<QRectF>& area) {
     canvas_.clear();
+    buildAll();
+    std::vector<Stroke*> shown;
     for (int index = 0; index < live_; ++index) {
         Stroke& stroke = built(index);
         if (!area || intersects(*area, stroke.outline.controlPointRect()))
-            fill(stroke);
+            shown.push_back(&stroke);
     }
+    texture(shown);
+    for (Stroke* stroke : shown)
+        fill(*stroke);
 }
 
 void D_Layer::UpdateStrokeIndex(int delta) {

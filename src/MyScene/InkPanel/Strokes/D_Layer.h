@@ -3,6 +3,8 @@
 #include "MyDataClass/Ink.h"
 #include "Platform/Display/Sprite.h"
 
+#include <span>
+
 namespace MyScene::InkPanel {
 
 class Model;
@@ -81,7 +83,11 @@ private:
 
     void keep(QPointF padPoint);
     Stroke& built(int index);
+    /// Builds the live strokes that need it, side by side.
+    void buildAll();
     void fill(Stroke& stroke);
+    /// Gives those without a texture theirs, each from its own seed.
+    void texture(std::span<Stroke* const> strokes);
 
     int index_;
     Platform::Graphics& online_;
