@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 using MANGA::Tapers::TaperLine3Radius;
 using MyDataClass::InkPoint;
 
@@ -42,6 +44,19 @@ TEST_F(TaperedOutline, DependsOnItsSeedsAlone) {
     const QPainterPath first = outlineOf(line, radii);
     EXPECT_NE(outlineOf(line, radii, 45), first);
     EXPECT_EQ(outlineOf(line, radii, 300), first);
+}
+
+TEST_F(TaperedOutline, IsTheSameOnAnyThreadAndLeavesTheOthersWhereTheyWere) {
+    const std::vector<double> radii{4, 6, 9, 5, 7};
+    const std::vector<InkPoint> hook{{100, 100}, {160, 130}, {220, 100}};
+    const QPainterPath other = outlineOf(hook, radii, 45);
+    const QPainterPath first = outlineOf(line, radii);
+    const QPainterPath following = TaperLine3Radius::Convert(line, radii, 3);
+    ASSERT_NE(following, first);
+
+    EXPECT_EQ(outlineOf(line, radii), first);
+    EXPECT_EQ(std::async(std::launch::async, [&] { return outlineOf(hook, radii, 45); }).get(), other);
+    EXPECT_EQ(TaperLine3Radius::Convert(line, radii, 3), following);
 }
 
 TEST_F(TaperedOutline, StaysALineWhateverTheRadii) {

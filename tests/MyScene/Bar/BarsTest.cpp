@@ -234,6 +234,34 @@ TEST_F(Bars, TilesAcceptOnlyTheStatesThatTheirOwnAllows) {
     }
 }
 
+TEST_F(Bars, IconsDrawnTogetherGetEachTheirOwnStatesThroughTheirFilters) {
+    struct Blank : MyInterface::IShape {
+        void DrawOn(Graphics&, QPointF, double, Color, Color) override {}
+    };
+    MyShape::S_Trash trash;
+    MyShape::S_Region region;
+    Blank blank;
+    const IconLook look = IconLook::of(IconStyle::Menu, 96);
+    MyInterface::IShape* const icons[] = {&trash, &blank, &region, &trash};
+    const std::vector<StateImages> rendered = look.render(icons);
+
+    ASSERT_EQ(rendered.size(), std::size(icons));
+    const std::array<const Filters*, 6> looks{&look.normal,   &look.pressed, &look.hover,
+                                              &look.inactive, &look.pressed, &look.normal};
+    for (std::size_t i = 0; i < rendered.size(); ++i) {
+        Shape canvas;
+        icons[i]->DrawOn(canvas.graphics(), look.shape.topLeft(), look.shape.width());
+        BitmapData plain(look.side, look.side);
+        plain.draw(canvas);
+        for (std::size_t state = 0; state < looks.size(); ++state) {
+            BitmapData expected = plain.clone();
+            for (const Filter& filter : *looks.at(state))
+                expected.applyFilter(filter);
+            EXPECT_EQ(rendered[i].at(state).image(), expected.image()) << "icon " << i << ", state " << state;
+        }
+    }
+}
+
 TEST_F(Bars, StripsDifferByHalfAShadowAndKeepTheirStatesThroughAResize) {
     MyShape::S_Trash icon;
     C_BmpTilesFromShape stamps(384, 96, 4, 1, IconStyle::StampStrip);
