@@ -4,6 +4,7 @@
 #include "Platform/Device/Runtime.h"
 #include "Platform/Device/Window.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Storage/Pictures.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -141,6 +142,11 @@ int runOnDesktop(int argc, char** argv, const Application& application) {
         return EXIT_FAILURE;
 
     Runtime runtime(std::move(host));
+    Pictures::decodeAhead(application.firstPictures);
+    QStringList storedPictures;
+    for (const QString& picture : application.firstStoredPictures)
+        storedPictures.append(Files::storagePath(picture));
+    Pictures::decodeFilesAhead(storedPictures);
     Window& window = runtime.window();
     const QSocketNotifier signalled(quitSignals.descriptor(), QSocketNotifier::Read);
     QObject::connect(&alarm, &QTimer::timeout, &window, [&] { runtime.wake(); });
