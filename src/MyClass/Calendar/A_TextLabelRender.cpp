@@ -10,6 +10,7 @@
 #include "UI/F_ColorPalette.h"
 
 #include <algorithm>
+#include <thread>
 
 using namespace MyDataClass;
 using namespace Platform;
@@ -18,6 +19,9 @@ namespace MyClass {
 namespace {
 
 constexpr int CacheMebibytes = 6;
+// Each thread first loads fonts of its own, which costs about as much as a few stamps.
+constexpr qsizetype StampsAThread = 4;
+constexpr qsizetype MostStampThreads = 3;
 constexpr Rgb NoBar = 0xFFFFFF;
 // Below this a condensed text cannot be read, and its end gives way to an ellipsis instead.
 constexpr double NarrowestCaption = 0.6;
@@ -160,6 +164,30 @@ BitmapData A_TextLabelRender::makeBar(const QString& text, Rgb color, int zindex
     drawBar(bar, s, toInt(span.left * s), toInt(span.width * s), color, 0.9);
     drawCaption(bar, text);
     return maskedByItself(bar);
+}
+
+void A_TextLabelRender::PrepareStamps(const QStringList& texts) {
+    QStringList missing;
+    for (const QString& text : texts) {
+        if (!missing.contains(text) && !cache_.find("stamp " + text))
+            missing.append(text);
+    }
+    const qsizetype helpers = std::min(missing.size() / StampsAThread - 1, MostStampThreads);
+    if (helpers < 1)
+        return;
+    std::vector<BitmapData> stamps(static_cast<std::size_t>(missing.size()));
+    const auto makeShare = [&](qsizetype first) {
+        for (qsizetype i = first; i < missing.size(); i += helpers + 1)
+            stamps[static_cast<std::size_t>(i)] = makeStamp(missing[i]);
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (qsizetype helper = 1; helper <= helpers; ++helper)
+            threads.emplace_back(makeShare, helper);
+        makeShare(0);
+    }
+    for (qsizetype i = 0; i < missing.size(); ++i)
+        cache_.keep("stamp " + missing[i], stamps[static_cast<std::size_t>(i)]);
 }
 
 BitmapData A_TextLabelRender::makeStamp(const QString& text) const {

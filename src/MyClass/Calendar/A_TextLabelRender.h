@@ -22,6 +22,9 @@ public:
     /// Blends an emoji stamp, s/2 square. Colour and place mean nothing to it.
     void DrawEmojiAt(Platform::BitmapData destination, int x, int y, const QString& text, int colorIndex = 0,
                      int zindex = 0);
+    /// Makes the stamps of these emoji that are not at hand yet, several at a time, so that a month full of
+    /// them draws sooner. Its own stamp drawing is all that the other threads run.
+    void PrepareStamps(const QStringList& texts);
 
     /// For stamp buttons. Both replace all that the destination holds: one of s × s/4 for a label, and one of
     /// any size for emoji, which have no use for the colour.

@@ -112,6 +112,12 @@ void MyPlot::place(const MyDataList& rows, const DateTable& window) {
 
 void MyPlot::drawItems() {
     dstBmp_.clear();
+    QStringList emoji;
+    for (const Item& item : items_) {
+        if (item.data->Layer == ItemLayer::Emoji)
+            emoji.append(item.data->Text);
+    }
+    App::TextLabelRender->PrepareStamps(emoji);
     for (const Item& item : items_) {
         const MyData& data = *item.data;
         const QPoint at = item.rect.topLeft();

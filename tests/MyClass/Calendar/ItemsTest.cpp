@@ -182,6 +182,21 @@ TEST_F(Items, AStampIsCentredAndSeveralEmojiAreSqueezedAcrossOnly) {
     EXPECT_NEAR(three.height(), one.height(), 1);
 }
 
+// Stamps made side by side on other threads look exactly like those made one by one.
+TEST_F(Items, PreparedStampsAreTheStampsOfTheirEmoji) {
+    const QStringList emoji{"😄", "🍅", "🇯🇵", "👨‍👩‍👧", "❤️", "👍🏽", "🍜", "🎫", "🍅", "🐈", "☀", "🍰"};
+    A_TextLabelRender oneByOne;
+    render.PrepareStamps(emoji);
+    for (const QString& text : emoji) {
+        const BitmapData prepared(48, 48);
+        const BitmapData single(48, 48);
+        render.DrawEmojiAt(prepared, 0, 0, text);
+        oneByOne.DrawEmojiAt(single, 0, 0, text);
+        EXPECT_FALSE(single.visibleBounds().isEmpty()) << text.toStdString();
+        EXPECT_EQ(prepared.image(), single.image()) << text.toStdString();
+    }
+}
+
 TEST_F(Items, ButtonPicturesShowOnlyWhatWasDrawnLast) {
     const BitmapData reused(96, 24);
     const BitmapData fresh(96, 24);
