@@ -184,7 +184,8 @@ TEST_F(Items, AStampIsCentredAndSeveralEmojiAreSqueezedAcrossOnly) {
 
 // Stamps made side by side on other threads look exactly like those made one by one.
 TEST_F(Items, PreparedStampsAreTheStampsOfTheirEmoji) {
-    const QStringList emoji{"😄", "🍅", "🇯🇵", "👨‍👩‍👧", "❤️", "👍🏽", "🍜", "🎫", "🍅", "🐈", "☀", "🍰"};
+    const QStringList emoji{"😄", "🍅", "🇯🇵", "👨‍👩‍👧", "❤️", "👍🏽", "🍜", "🎫", "🍅",
+                            "🐈", "☀", "🍰"};
     A_TextLabelRender oneByOne;
     render.PrepareStamps(emoji);
     for (const QString& text : emoji) {
