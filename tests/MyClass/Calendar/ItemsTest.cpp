@@ -182,19 +182,34 @@ TEST_F(Items, AStampIsCentredAndSeveralEmojiAreSqueezedAcrossOnly) {
     EXPECT_NEAR(three.height(), one.height(), 1);
 }
 
-// Stamps made side by side on other threads look exactly like those made one by one.
-TEST_F(Items, PreparedStampsAreTheStampsOfTheirEmoji) {
+// Labels made side by side on other threads look exactly like those made one by one.
+TEST_F(Items, PreparedLabelsAreThoseOfTheirTexts) {
     const QStringList emoji{"😄", "🍅", "🇯🇵", "👨‍👩‍👧", "❤️", "👍🏽", "🍜", "🎫", "🍅",
                             "🐈", "☀", "🍰"};
+    std::vector<A_TextLabelRender::Label> labels;
+    for (const QString& text : emoji)
+        labels.push_back({.text = text, .emoji = true});
+    for (int i = 0; i < 12; ++i)
+        labels.push_back(
+            {.text = "Gym " + QString::number(i % 7) + emoji[i], .colorIndex = i, .zindex = i % 5});
+    int captions = 0;
+    render.on(A_TextLabelRender::COMPLETE, &plot, [&] { ++captions; });
+    render.Prepare(labels);
+    EXPECT_GT(captions, 0);
+
     A_TextLabelRender oneByOne;
-    render.PrepareStamps(emoji);
-    for (const QString& text : emoji) {
-        const BitmapData prepared(48, 48);
-        const BitmapData single(48, 48);
-        render.DrawEmojiAt(prepared, 0, 0, text);
-        oneByOne.DrawEmojiAt(single, 0, 0, text);
-        EXPECT_FALSE(single.visibleBounds().isEmpty()) << text.toStdString();
-        EXPECT_EQ(prepared.image(), single.image()) << text.toStdString();
+    const auto draw = [](A_TextLabelRender& renderer, const A_TextLabelRender::Label& label) {
+        const BitmapData picture(96, 48);
+        if (label.emoji)
+            renderer.DrawEmojiAt(picture, 0, 0, label.text);
+        else
+            renderer.DrawAt(picture, 0, 0, label.text, label.colorIndex, label.zindex);
+        return picture;
+    };
+    for (const auto& label : labels) {
+        const BitmapData single = draw(oneByOne, label);
+        EXPECT_FALSE(single.visibleBounds().isEmpty()) << label.text.toStdString();
+        EXPECT_EQ(draw(render, label).image(), single.image()) << label.text.toStdString();
     }
 }
 
