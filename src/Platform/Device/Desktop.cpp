@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLockFile>
+#include <QPixmap>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -112,9 +113,10 @@ void open(Window& window, const Application& application) {
     window.setMinimumSize(SmallestStage / density);
     window.resize((fitting != std::end(OpeningSizes) ? *fitting : room) / density);
     window.setWindowTitle(application.title);
-    if (!application.iconPath.isEmpty())
-        window.setWindowIcon(QIcon(Files::applicationPath(application.iconPath)));
     window.show();
+    // Decoded meanwhile: see runOnDesktop.
+    if (!application.iconPath.isEmpty())
+        window.setWindowIcon(QIcon(QPixmap::fromImage(Pictures::builtIn(application.iconPath).image())));
     // Showing applies -geometry, which the widget would only learn of after the first layout.
     window.resize(window.windowHandle()->size());
     window.activateWindow();
@@ -142,7 +144,7 @@ int runOnDesktop(int argc, char** argv, const Application& application) {
         return EXIT_FAILURE;
 
     Runtime runtime(std::move(host));
-    Pictures::decodeAhead(application.firstPictures);
+    Pictures::decodeAhead(application.firstPictures + QStringList{application.iconPath});
     QStringList storedPictures;
     for (const QString& picture : application.firstStoredPictures)
         storedPictures.append(Files::storagePath(picture));
