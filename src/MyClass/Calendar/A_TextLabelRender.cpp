@@ -23,7 +23,7 @@ namespace {
 constexpr int CacheMebibytes = 6;
 // Each thread first loads fonts of its own, which costs about as much as a few labels; and the threads take
 // turns at the font database, so that more than a few make no difference.
-constexpr qsizetype LabelsAThread = 6;
+constexpr qsizetype LabelsAThread = 12;
 constexpr qsizetype MostLabelThreads = 2;
 constexpr Rgb NoBar = 0xFFFFFF;
 // Below this a condensed text cannot be read, and its end gives way to an ellipsis instead.

@@ -189,9 +189,11 @@ TEST_F(Items, PreparedLabelsAreThoseOfTheirTexts) {
     std::vector<A_TextLabelRender::Label> labels;
     for (const QString& text : emoji)
         labels.push_back({.text = text, .emoji = true});
-    for (int i = 0; i < 12; ++i)
+    // Enough for three threads.
+    for (int i = 0; i < 36; ++i) {
         labels.push_back(
-            {.text = "Gym " + QString::number(i % 7) + emoji[i], .colorIndex = i, .zindex = i % 5});
+            {.text = "Gym " + QString::number(i % 7) + emoji[i % 12], .colorIndex = i, .zindex = i % 5});
+    }
     int captions = 0;
     render.on(A_TextLabelRender::COMPLETE, &plot, [&] { ++captions; });
     render.Prepare(labels);
