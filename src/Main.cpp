@@ -5,6 +5,7 @@
 #include "MyClass/Shell/A_Scene.h"
 #include "MyClass/Shell/App.h"
 #include "MyClass/Shell/MySettings.h"
+#include "MyRes/SheetGeometry.h"
 #include "Platform/Display/Stage.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Pictures.h"
@@ -19,7 +20,7 @@ constexpr double ActiveFrameRate = 60;
 constexpr double BackgroundFrameRate = 0.01;
 
 QString screenShotPath() {
-    return Files::storagePath("Cache/startup.png");
+    return Files::storagePath(Main::ScreenShotFile);
 }
 
 bool isLandscape(QSize size) {
@@ -27,6 +28,11 @@ bool isLandscape(QSize size) {
 }
 
 } // namespace
+
+QStringList Main::FirstPictures() {
+    namespace Pictures = MyRes::Pictures;
+    return {Pictures::Splash, Pictures::Logo, Pictures::PrevArrow, Pictures::NextArrow};
+}
 
 Main::Main() {
     once(Events::AddedToStage, this, &Main::start);

@@ -8,6 +8,11 @@
 /// The document object: starts the app once it is on the stage, and follows it into the background and back.
 class Main : public Platform::Sprite {
 public:
+    /// Within the storage folder.
+    static inline const QString ScreenShotFile = "Cache/startup.png";
+    /// What the start shows first, from the application folder.
+    static QStringList FirstPictures();
+
     Main();
 
 private:

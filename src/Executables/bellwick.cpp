@@ -7,5 +7,7 @@ int main(int argc, char** argv) {
                                   {.name = "bellwick",
                                    .title = "Bellwick Calendar",
                                    .iconPath = MyRes::Pictures::AppIcon,
-                                   .makeDocument = [] { return std::make_unique<Main>(); }});
+                                   .makeDocument = [] { return std::make_unique<Main>(); },
+                                   .firstPictures = Main::FirstPictures(),
+                                   .firstStoredPictures = {Main::ScreenShotFile}});
 }

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <initializer_list>
@@ -110,6 +111,26 @@ inline QString almanac(int s, const QString& region) {
 inline QString saints(int s, const QString& region, int month) {
     return inFolder(s, "SAINTS/Saints_" + region + u'_' + QString::number(month).rightJustified(2, u'0') +
                            ".png");
+}
+
+// What a month drawing at this size reads, so that all of it can be decoded ahead and side by side.
+inline QStringList monthSheets(int s, const QString& region, const QString& lang, int month) {
+    QStringList sheets{labels(s),
+                       mini(s, region, lang),
+                       dayOn(s),
+                       dayOff(s),
+                       names(s, region, lang),
+                       backgrounds(s),
+                       monthNumerals(s, region),
+                       years(s, region),
+                       monthNames(s, region, lang)};
+    if (_locales::DrawGengou.contains(region))
+        sheets.append(eras(s, region));
+    if (_locales::DrawEventAsync.contains(region))
+        sheets.append(almanac(s, region));
+    if (_locales::DrawSaints.contains(region))
+        sheets.append(saints(s, region, month));
+    return sheets;
 }
 
 } // namespace Pictures

@@ -96,6 +96,32 @@ TEST(Pictures, AreDecodedOnceAndTheCacheCannotBeDrawnInto) {
     EXPECT_FALSE(Pictures::builtIn("b.png"));
 }
 
+// Decoding ahead changes when the work is done, never what a request answers or reports.
+TEST(Pictures, DecodedAheadAnswerAsWithout) {
+    const QTemporaryDir folder;
+    Testing::TestDevice device({.applicationFolder = folder.path()});
+    ASSERT_TRUE(Files::write(folder.filePath("a.png"), BitmapData(2, 2, 0xFF123456).encodePng()));
+    ASSERT_TRUE(Files::write(folder.filePath("damaged.png"), "no picture"));
+    const QString stored = Files::storagePath("s.png");
+    ASSERT_TRUE(Files::write(stored, BitmapData(3, 1, 0xFF654321).encodePng()));
+    Pictures::decodeAhead({"a.png", "damaged.png", "missing.png"});
+    Pictures::decodeFilesAhead({stored});
+
+    EXPECT_EQ(Pictures::builtIn("a.png").pixel(1, 1), 0xFF123456);
+    EXPECT_FALSE(Pictures::builtIn("damaged.png"));
+    EXPECT_FALSE(Pictures::builtIn("missing.png"));
+    EXPECT_EQ(device.failures.size(), 1);
+    std::vector<BitmapData> loaded;
+    for (int i = 0; i < 2; ++i)
+        Pictures::load(stored, nullptr, [&](const BitmapData& picture) { loaded.push_back(picture); });
+    // The second load reads the file again, as it now stands.
+    ASSERT_TRUE(Files::write(stored, BitmapData(1, 1, 0xFF000000).encodePng()));
+    device.settle();
+    ASSERT_EQ(loaded.size(), 2);
+    EXPECT_EQ(loaded[0].pixel(2, 0), 0xFF654321);
+    EXPECT_EQ(loaded[1].width(), 1);
+}
+
 TEST(Xml, ReadsATreeOrNothing) {
     const auto root = parseXml("<a><b id='1'> x &amp; y </b><c/><b><d>z</d></b></a>");
     ASSERT_TRUE(root);

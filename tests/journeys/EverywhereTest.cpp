@@ -4,6 +4,11 @@
 #include "MyClass/Shell/App.h"
 #include "MyClass/Shell/MySettings.h"
 #include "MyRes/Locales.h"
+#include "MyScene/Bar/G_GridBmpFromShape.h"
+#include "MyScene/StatPanel/C_Period.h"
+#include "MyScene/StatPanel/Controls.h"
+#include "MyScene/YearPanel/Controls.h"
+#include "MyScene/YearPanel/View.h"
 #include "journeys/Checks.h"
 
 #include <cmath>
@@ -174,6 +179,146 @@ INSTANTIATE_TEST_SUITE_P(Stages, EveryScene, testing::ValuesIn(stages()),
                          [](const testing::TestParamInfo<Stage>& info) {
                              return std::to_string(info.param.size.width()) + "x" +
                                     std::to_string(info.param.size.height());
+                         });
+
+/// Windows smaller than any layout: the stage is cut, but each scene keeps its way back and its controls.
+std::vector<QSize> smallStages() {
+    return {{320, 320}, {360, 330}, {400, 400}, {330, 600}, {600, 330}, {480, 320}};
+}
+
+bool isWithin(const DisplayObject* object, const DisplayObject& holder) {
+    for (; object; object = object->parent()) {
+        if (object == &holder)
+            return true;
+    }
+    return false;
+}
+
+/// Taps the point, if it is on the stage and the object is what a finger would touch there.
+testing::AssertionResult tapsIt(TestApp& app, QPointF point, const DisplayObject& object) {
+    if (!QRectF({}, stage().size()).contains(point))
+        return testing::AssertionFailure() << "off the stage at " << point.x() << "," << point.y();
+    if (const auto& target = stage().targetAt(point); !isWithin(&target, object))
+        return testing::AssertionFailure() << "under " << typeid(target).name();
+    app.tap(point);
+    return testing::AssertionSuccess();
+}
+
+/// The same in the middle of what the stage shows of the object, or else of what it shows beside the header.
+testing::AssertionResult tapsIt(TestApp& app, const DisplayObject& object) {
+    QRectF shown = object.boundsIn(stage()).intersected(QRectF({}, stage().size()));
+    if (isWithin(&stage().targetAt(shown.center()), object))
+        return tapsIt(app, shown.center(), object);
+    const QRectF header = TestApp::header().boundsIn(stage());
+    if (header.height() > header.width())
+        shown.setLeft(std::max(shown.left(), header.right()));
+    else
+        shown.setTop(std::max(shown.top(), header.bottom()));
+    return tapsIt(app, shown.center(), object);
+}
+
+class SmallStage : public testing::TestWithParam<QSize> {
+protected:
+    void SetUp() override {
+        app.resize(GetParam());
+        app.advance(300);
+    }
+    void open(int key) {
+        app.key(key);
+        app.advance(600);
+    }
+
+    TestApp app;
+};
+
+TEST_P(SmallStage, EverySceneLeavesByItsBackArrow) {
+    for (const Door& door : doors()) {
+        // The rating request has no header, and the restart tool is a developer's.
+        if (door.scene == SCENE::RATEME || door.scene == SCENE::LOCALE)
+            continue;
+        SCOPED_TRACE(door.scene.toStdString());
+        door.open(app);
+        app.advance(600);
+        ASSERT_EQ(TestApp::scene(), door.scene);
+        const auto& header = TestApp::header();
+        EXPECT_TRUE(tapsIt(app, TestApp::cellCentre(header, 0), header));
+        app.advance(600);
+        if (TestApp::scene() != SCENE::MAIN) {
+            app.key(KeyCode::Back);
+            app.advance(600);
+        }
+    }
+}
+
+TEST_P(SmallStage, TheStatisticsControlsTakeTaps) {
+    using namespace MyScene::StatPanel;
+    open('G');
+    const auto& selector = *findShown<C_Selector>();
+    const auto perPeriod =
+        findAll<B_ShapeBtn>(selector).at(1)->boundsIn(stage()).intersected({{}, GetParam()});
+    EXPECT_TRUE(tapsIt(app, perPeriod.center(), selector));
+    EXPECT_EQ(TestApp::setting(MyClass::Setting::IsAccumulate), "F");
+
+    const auto& firstSwitch = *findAll<MyScene::Shared::B_ColorBtn>(*findShown<C_ColorStamps>()).at(0);
+    EXPECT_TRUE(tapsIt(app, firstSwitch));
+    EXPECT_EQ(TestApp::setting(MyClass::Setting::labelShown(0)), "F");
+
+    EXPECT_TRUE(tapsIt(app, *findShown<B_ListRoot>()));
+    const auto& weeks = *findAll<B_ListItem>(*findShown<C_Period>()).at(5);
+    EXPECT_TRUE(tapsIt(app, weeks));
+    EXPECT_EQ(findShown<B_ListRoot>()->text(), "12 W");
+}
+
+TEST_P(SmallStage, EveryLabelToBeNamedTakesATap) {
+    open('L');
+    const auto buttons = findAll<MyScene::Shared::B_ColorBtn>(stage());
+    ASSERT_EQ(buttons.size(), 6U);
+    for (const int label : {5, 4, 3, 2, 1, 0}) {
+        EXPECT_TRUE(tapsIt(app, *buttons.at(label))) << label;
+        EXPECT_TRUE(buttons.at(label)->IsOn()) << label;
+    }
+}
+
+TEST_P(SmallStage, TheYearButtonsStayWhollyOnTheStageAndTurnTheYear) {
+    using namespace MyScene::YearPanel;
+    open('Y');
+    const auto& view = *findShown<View>();
+    const int year = findShown<C_Label>()->GetText().toInt();
+    for (const auto& [button, step] : {std::pair{L::PrevButton, -1}, std::pair{L::NextButton, 0}}) {
+        const auto& part = *view.childByName(button);
+        const QRectF whole = QRectF({}, GetParam()).adjusted(-0.01, -0.01, 0.01, 0.01);
+        EXPECT_TRUE(whole.contains(part.boundsIn(stage()))) << qPrintable(button);
+        EXPECT_TRUE(tapsIt(app, part));
+        EXPECT_EQ(findShown<C_Label>()->GetText().toInt(), year + step);
+    }
+}
+
+TEST_P(SmallStage, TheFooterLeadsFromEachInputSceneToTheNext) {
+    const struct {
+        int key;
+        int cell;
+        QString next;
+    } steps[] = {{'M', 1, SCENE::INK}, {'I', 2, SCENE::EMOJI}, {'E', 3, SCENE::TEXT}, {'T', 0, SCENE::MEMO}};
+    for (const auto& step : steps) {
+        open(step.key);
+        SCOPED_TRACE(TestApp::scene().toStdString());
+        const auto bars = findAll<MyScene::Bar::G_GridBmpFromShape>(stage());
+        const auto footer = std::find_if(bars.begin(), bars.end(), [](const auto* bar) {
+            return bar->isShown() && bar != &TestApp::header();
+        });
+        ASSERT_NE(footer, bars.end());
+        EXPECT_TRUE(tapsIt(app, TestApp::cellCentre(**footer, step.cell, 4), **footer));
+        app.advance(600);
+        EXPECT_EQ(TestApp::scene(), step.next);
+        app.key(KeyCode::Back);
+        app.advance(600);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, SmallStage, testing::ValuesIn(smallStages()),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
                          });
 
 struct Region {

@@ -9,7 +9,10 @@
 #include "Platform/Text/TextField.h"
 #include "UI/F_ColorPalette.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <thread>
 
 using namespace MyDataClass;
 using namespace Platform;
@@ -18,6 +21,10 @@ namespace MyClass {
 namespace {
 
 constexpr int CacheMebibytes = 6;
+// Each thread first loads fonts of its own, which costs about as much as a few labels; and the threads take
+// turns at the font database, so that more than a few make no difference.
+constexpr qsizetype LabelsAThread = 12;
+constexpr qsizetype MostLabelThreads = 2;
 constexpr Rgb NoBar = 0xFFFFFF;
 // Below this a condensed text cannot be read, and its end gives way to an ellipsis instead.
 constexpr double NarrowestCaption = 0.6;
@@ -103,16 +110,6 @@ BitmapData maskedByItself(const BitmapData& picture) {
     return BitmapData(image);
 }
 
-template <class Make>
-BitmapData cached(BitmapCache& cache, const QString& key, Make make) {
-    BitmapData picture = cache.find(key);
-    if (!picture) {
-        picture = make();
-        cache.keep(key, picture);
-    }
-    return picture;
-}
-
 } // namespace
 
 A_TextLabelRender::A_TextLabelRender()
@@ -129,22 +126,80 @@ void A_TextLabelRender::Resize() {
 
 void A_TextLabelRender::DrawAt(BitmapData destination, int x, int y, const QString& text, int colorIndex,
                                int zindex) {
-    const Rgb color = palette_[static_cast<std::size_t>(colorIndex) % palette_.size()];
-    const QString caption = zindex == PeriodPlace::Middle || zindex == PeriodPlace::Last ? QString() : text;
-    const QString key = "bar " + QString::number(color) + u' ' + QString::number(zindex) + u' ' + caption;
-    const BitmapData bar = cached(cache_, key, [&] { return makeBar(caption, color, zindex); });
+    const BitmapData bar = pictureOf({.text = text, .colorIndex = colorIndex, .zindex = zindex});
     destination.blendPixels(bar, bar.rect(), {x, y});
 }
 
 void A_TextLabelRender::DrawEmojiAt(BitmapData destination, int x, int y, const QString& text, int, int) {
-    const BitmapData stamp = cached(cache_, "stamp " + text, [&] { return makeStamp(text); });
+    const BitmapData stamp = pictureOf({.text = text, .emoji = true});
     destination.blendPixels(stamp, stamp.rect(), {x, y});
+}
+
+A_TextLabelRender::Recipe A_TextLabelRender::recipeOf(const Label& label) const {
+    if (label.emoji)
+        return {"stamp " + label.text, [this, text = label.text] { return makeStamp(text); }, false};
+    const Rgb color = palette_[static_cast<std::size_t>(label.colorIndex) % palette_.size()];
+    const int zindex = label.zindex;
+    const QString caption =
+        zindex == PeriodPlace::Middle || zindex == PeriodPlace::Last ? QString() : label.text;
+    const QString key = "bar " + QString::number(color) + u' ' + QString::number(zindex) + u' ' + caption;
+    return {key, [=, this] { return makeBar(caption, color, zindex); }, !caption.isEmpty()};
+}
+
+BitmapData A_TextLabelRender::pictureOf(const Label& label) {
+    const Recipe recipe = recipeOf(label);
+    BitmapData picture = cache_.find(recipe.key);
+    if (!picture) {
+        picture = recipe.make();
+        keep(recipe, picture);
+    }
+    return picture;
+}
+
+void A_TextLabelRender::keep(const Recipe& recipe, const BitmapData& picture) {
+    cache_.keep(recipe.key, picture);
+    if (recipe.hasCaption)
+        dispatch(COMPLETE);
+}
+
+void A_TextLabelRender::Prepare(const std::vector<Label>& labels) {
+    std::vector<Recipe> missing;
+    QSet<QString> seen;
+    for (const Label& label : labels) {
+        Recipe recipe = recipeOf(label);
+        // A label picture takes about s² bytes. What the cache would let go of again is left to the drawing.
+        const bool fits =
+            static_cast<qsizetype>(missing.size()) < (CacheMebibytes << 20) / (2 * gridSize_ * gridSize_);
+        if (fits && !seen.contains(recipe.key) && !cache_.find(recipe.key)) {
+            seen.insert(recipe.key);
+            missing.push_back(std::move(recipe));
+        }
+    }
+    const auto count = static_cast<qsizetype>(missing.size());
+    const qsizetype helpers = std::min(count / LabelsAThread - 1, MostLabelThreads);
+    if (helpers < 1)
+        return;
+    std::vector<BitmapData> pictures(missing.size());
+    const auto makeShare = [&](qsizetype first) {
+        for (auto i = static_cast<std::size_t>(first); i < missing.size(); i += helpers + 1)
+            pictures[i] = missing[i].make();
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (qsizetype helper = 1; helper <= helpers; ++helper)
+            threads.emplace_back(makeShare, helper);
+        makeShare(0);
+    }
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        keep(missing[i], pictures[i]);
 }
 
 void A_TextLabelRender::DrawLabel(const QString& text, Rgb color, BitmapData destination) {
     destination.clear();
     drawBar(destination, gridSize_, 0.05 * gridSize_, 0.925 * gridSize_, color, 0.88);
     drawCaption(destination, text);
+    if (!text.isEmpty())
+        dispatch(COMPLETE);
 }
 
 void A_TextLabelRender::DrawEmoji(const QString& text, Rgb, BitmapData destination) {
@@ -153,7 +208,7 @@ void A_TextLabelRender::DrawEmoji(const QString& text, Rgb, BitmapData destinati
     destination.applyFilter(glow_);
 }
 
-BitmapData A_TextLabelRender::makeBar(const QString& text, Rgb color, int zindex) {
+BitmapData A_TextLabelRender::makeBar(const QString& text, Rgb color, int zindex) const {
     const int s = gridSize_;
     const BarSpan span = spanOf(zindex);
     BitmapData bar(s, s / 4.0);
@@ -170,7 +225,7 @@ BitmapData A_TextLabelRender::makeStamp(const QString& text) const {
     return maskedByItself(stamp);
 }
 
-void A_TextLabelRender::drawCaption(BitmapData& destination, const QString& text) {
+void A_TextLabelRender::drawCaption(BitmapData& destination, const QString& text) const {
     if (text.isEmpty())
         return;
     const int s = gridSize_;
@@ -180,7 +235,6 @@ void A_TextLabelRender::drawCaption(BitmapData& destination, const QString& text
     const QRect bounds = caption.visibleBounds();
     const int top = roundToInt((s / 4.0 - bounds.height()) / 2 + 0.0125 * s);
     destination.blendPixels(caption, bounds, {(s - bounds.width()) / 2, top});
-    dispatch(COMPLETE);
 }
 
 BitmapData A_TextLabelRender::renderEmoji(const QString& text) const {

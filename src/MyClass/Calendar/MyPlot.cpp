@@ -112,6 +112,13 @@ void MyPlot::place(const MyDataList& rows, const DateTable& window) {
 
 void MyPlot::drawItems() {
     dstBmp_.clear();
+    std::vector<A_TextLabelRender::Label> labels;
+    for (const Item& item : items_) {
+        const MyData& data = *item.data;
+        if (data.Layer == ItemLayer::Text || data.Layer == ItemLayer::Emoji)
+            labels.push_back({data.Text, data.Layer == ItemLayer::Emoji, data.Value, data.Zindex});
+    }
+    App::TextLabelRender->Prepare(labels);
     for (const Item& item : items_) {
         const MyData& data = *item.data;
         const QPoint at = item.rect.topLeft();

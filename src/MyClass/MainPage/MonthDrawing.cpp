@@ -8,6 +8,10 @@
 #include "MyClass/MainPage/CalendarSurface.h"
 #include "MyClass/MainPage/Model.h"
 #include "MyClass/Shell/App.h"
+#include "MyClass/Shell/MySettings.h"
+#include "MyRes/SheetGeometry.h"
+#include "Platform/Core/Numbers.h"
+#include "Platform/Storage/Pictures.h"
 
 using namespace Platform;
 
@@ -79,6 +83,8 @@ void MonthDrawing::start() {
         return;
     }
     scale_ = App::Scale;
+    Pictures::decodeAhead(MyRes::Pictures::monthSheets(toInt(scale_), MySettings::GetLocale(),
+                                                       MySettings::GetLang(), myCal_.GetMonth()));
     model_.once(Model::LOADED, this, &MonthDrawing::rescale);
     model_.Resize();
 }

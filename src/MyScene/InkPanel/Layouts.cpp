@@ -3,6 +3,7 @@
 #include "MyClass/Shell/App.h"
 #include "MyClass/Shell/Layout.h"
 #include "MyScene/Bar/IconLook.h"
+#include "MyScene/Shared/Reach.h"
 #include "Platform/Display/Stage.h"
 
 using MyClass::App;
@@ -56,7 +57,7 @@ void L_Land::Set(const QString& name, const LayoutPart& part, std::optional<QPoi
     const double width = stage().stageWidth();
     const double top = spare(stage().stageHeight(), 7.5 * s);
     const QPointF pad((2 + columns) * s + spare(width, (10.5 + columns) * s), top);
-    const QPointF footer(std::max(width - s, 11.5 * s), 0);
+    const QPointF footer(Shared::keptWithin(std::max(width - s, 11.5 * s), s, 0, width), 0);
     place(name, part,
           {{Part::Header, {0, 0}},
            {Part::Calendar, {s, top}},

@@ -2,6 +2,7 @@
 
 #include "EVENT/CmdType.h"
 #include "MyClass/Shell/App.h"
+#include "MyScene/Shared/Reach.h"
 #include "Platform/Display/Stage.h"
 #include "TILE/Tiles.h"
 
@@ -18,6 +19,8 @@ void L::Set(Part name, DisplayObject& part) {
         part.setPosition(left + c / 6, (App::IsLandscape() ? 0.125 : 1.5) * c);
     else
         part.setPosition(left, (App::IsLandscape() ? 2.25 : 3.75) * c);
+    // Clear of the header where the stage is too narrow for both.
+    Shared::keepWithin(part, Shared::roomBesideHeader());
 }
 
 View::View(Model& model, MyInterface::IHub& hub)
@@ -40,6 +43,7 @@ void View::Resize() {
     graphics().endFill();
     L::Set(L::Part::StampPanel, stampPanel_);
     L::Set(L::Part::InputArea, inputArea_);
+    header_.Show();
 }
 
 void View::Dispose() {

@@ -2,6 +2,7 @@
 
 #include "MyClass/Shell/App.h"
 #include "MyClass/Shell/Layout.h"
+#include "MyScene/Shared/Reach.h"
 #include "Platform/Core/Numbers.h"
 #include "Platform/Display/Stage.h"
 
@@ -37,12 +38,13 @@ Places landscape(double columns) {
     const double s = App::CellSize();
     const int headerWidth = App::CellSize() - App::CellSize() / 6;
     const double top = std::max(0.0, (logoTop() - 6.5 * s) / 2);
+    const double width = stage().stageWidth();
     return {{Part::Header, {0, 0}},
             {Part::Calendar, {s, top - 0.5 * s}},
             {Part::Grid, {s, top + 0.5 * s}},
             {Part::DateBar, {(1.25 + columns) * s, 0}},
             {Part::ItemHolder, {(1.25 + columns) * s, DateBarCells * s}},
-            {Part::Footer, {std::max(stage().stageWidth() - s, 11.5 * s), 0}},
+            {Part::Footer, {Shared::keptWithin(std::max(width - s, 11.5 * s), s, 0, width), 0}},
             {Part::Logo, QPointF(headerWidth, logoTop())}};
 }
 

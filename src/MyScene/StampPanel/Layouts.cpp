@@ -3,6 +3,7 @@
 #include "MyClass/Shell/App.h"
 #include "MyClass/Shell/Layout.h"
 #include "MyScene/Bar/IconLook.h"
+#include "MyScene/Shared/Reach.h"
 #include "Platform/Display/Stage.h"
 
 #include <map>
@@ -54,7 +55,7 @@ Places L_Land(const Measures& m, double columns) {
             {Part::DelBtn, {strip, 0}},
             {Part::Favourites, {boards, top}},
             {Part::Stamps, {boards, top + 1.5 * m.s}},
-            {Part::Footer, {std::max(m.width - m.s, 11.5 * m.s), 0}},
+            {Part::Footer, {Shared::keptWithin(std::max(m.width - m.s, 11.5 * m.s), m.s, 0, m.width), 0}},
             {Part::Logo, {m.s - m.shadow, m.height - m.logo}}};
 }
 

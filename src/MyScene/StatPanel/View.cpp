@@ -6,6 +6,7 @@
 #include "MyClass/Shell/App.h"
 #include "MyClass/Shell/Layout.h"
 #include "MyInterface/IMainPage.h"
+#include "MyScene/Shared/Reach.h"
 #include "MyScene/StatPanel/Model.h"
 #include "Platform/Display/Stage.h"
 
@@ -32,6 +33,9 @@ constexpr QLatin1String Footer{"Footer"};
 double controlsTop() {
     return (App::IsLandscape() ? 5.5 : 10.5) * App::CellSize();
 }
+
+/// The selector and the closed picker, side by side, in cells.
+constexpr QSizeF ControlsRow{6.5, 1};
 
 } // namespace
 
@@ -123,6 +127,30 @@ void View::layOut() {
     layout.Set(Part::Selector, &selector_);
     layout.Set(Part::Period, &period_);
     layout.Set(Part::Logo, &App::mainPage->Logo());
+    keepInReach();
+}
+
+// On a stage smaller than the layout the controls move in over the chart, the label switches stay clear of
+// the selector and the picker, and the header keeps its back arrow over the chart and the switches. Where the
+// layout fits, nothing moves and nothing overlaps.
+void View::keepInReach() {
+    const QRectF room = Shared::roomBesideHeader();
+    const QRectF row(selector_.position(), ControlsRow * App::CellSize());
+    const QPointF shift = Shared::keptWithin(row, room) - row.topLeft();
+    selector_.setPosition(selector_.position() + shift);
+    period_.setPosition(period_.position() + shift);
+
+    if (!App::IsLandscape()) {
+        const QRectF above(room.topLeft(), QPointF(room.right(), row.top() + shift.y()));
+        const QRectF nominal(switches_.position(), QSizeF(switches_.width(), switches_.height()));
+        switches_.setPosition(Shared::keptWithin(nominal, above));
+    }
+    addChild(switches_);
+    header_.Show();
+    // The picker's list opens over everything, the header too.
+    addChild(selector_);
+    addChild(period_);
+    addChild(App::mainPage->Logo());
 }
 
 } // namespace MyScene::StatPanel

@@ -28,6 +28,7 @@ public:
 private:
     void showLogo();
     void layOut();
+    void keepInReach();
 
     Header::W_Header header_;
     C_ColorStamps switches_;

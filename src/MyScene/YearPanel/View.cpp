@@ -6,6 +6,7 @@
 #include "MyClass/Shell/App.h"
 #include "MyClass/Shell/Layout.h"
 #include "MyInterface/IMainPage.h"
+#include "MyScene/Shared/Reach.h"
 #include "Platform/Display/Stage.h"
 
 using namespace Platform;
@@ -47,6 +48,9 @@ void L::Set(const QString& name, DisplayObject& part) {
         part.setPosition(App::IsLandscape() ? 5 * s / 6 : 0, logoTop);
     else
         part.setPosition(0, 0);
+    // Where the stage is narrower than the year's row, the buttons stay on it, clear of the header.
+    if (name == PrevButton || name == NextButton)
+        Shared::keepWithin(part, Shared::roomBesideHeader());
 }
 
 View::View(Model& model, MyInterface::IHub& hub)
@@ -94,8 +98,12 @@ void View::layOut() {
     graphics().endFill();
     for (auto* part : parts())
         L::Set(part->name(), *part);
-    if (logo_)
+    // Over the grid and the buttons, where a narrow stage lets them reach it; under the logo band.
+    header_.Show();
+    if (logo_) {
         L::Set(L::Logo, *logo_);
+        addChild(*logo_);
+    }
 }
 
 } // namespace MyScene::YearPanel

@@ -4,6 +4,7 @@
 #include "Platform/Device/Runtime.h"
 #include "Platform/Device/Window.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Storage/Pictures.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLockFile>
+#include <QPixmap>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -111,9 +113,10 @@ void open(Window& window, const Application& application) {
     window.setMinimumSize(SmallestStage / density);
     window.resize((fitting != std::end(OpeningSizes) ? *fitting : room) / density);
     window.setWindowTitle(application.title);
-    if (!application.iconPath.isEmpty())
-        window.setWindowIcon(QIcon(Files::applicationPath(application.iconPath)));
     window.show();
+    // Decoded meanwhile: see runOnDesktop.
+    if (!application.iconPath.isEmpty())
+        window.setWindowIcon(QIcon(QPixmap::fromImage(Pictures::builtIn(application.iconPath).image())));
     // Showing applies -geometry, which the widget would only learn of after the first layout.
     window.resize(window.windowHandle()->size());
     window.activateWindow();
@@ -141,6 +144,11 @@ int runOnDesktop(int argc, char** argv, const Application& application) {
         return EXIT_FAILURE;
 
     Runtime runtime(std::move(host));
+    Pictures::decodeAhead(application.firstPictures + QStringList{application.iconPath});
+    QStringList storedPictures;
+    for (const QString& picture : application.firstStoredPictures)
+        storedPictures.append(Files::storagePath(picture));
+    Pictures::decodeFilesAhead(storedPictures);
     Window& window = runtime.window();
     const QSocketNotifier signalled(quitSignals.descriptor(), QSocketNotifier::Read);
     QObject::connect(&alarm, &QTimer::timeout, &window, [&] { runtime.wake(); });

@@ -14,6 +14,10 @@ struct Application {
     std::function<std::unique_ptr<Sprite>()> makeDocument;
     /// Another application's name, to use its application folder. The storage stays apart.
     QString sharesFolderOf = {};
+    /// Pictures the document asks for first, decoded on threads while the window opens: within the
+    /// application folder, and within the storage folder.
+    QStringList firstPictures = {};
+    QStringList firstStoredPictures = {};
 };
 
 /// Runs the application in a desktop window until it quits. Returns the exit status.

@@ -11,9 +11,10 @@ namespace Platform {
 
 namespace {
 
-/// One for the run of the process: opening one costs more than reading a label.
+/// One a thread, for its whole life: opening one costs more than reading a label, and one holds the text it
+/// reads. Texts are laid out on other threads than the UI's too.
 UBreakIterator* clusterFinder() {
-    static const auto finder = [] {
+    thread_local const auto finder = [] {
         UErrorCode status = U_ZERO_ERROR;
         UBreakIterator* opened = ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status);
         return std::unique_ptr<UBreakIterator, void (*)(UBreakIterator*)>(

@@ -182,6 +182,39 @@ TEST_F(Items, AStampIsCentredAndSeveralEmojiAreSqueezedAcrossOnly) {
     EXPECT_NEAR(three.height(), one.height(), 1);
 }
 
+// Labels made side by side on other threads look exactly like those made one by one.
+TEST_F(Items, PreparedLabelsAreThoseOfTheirTexts) {
+    const QStringList emoji{"😄", "🍅", "🇯🇵", "👨‍👩‍👧", "❤️", "👍🏽", "🍜", "🎫", "🍅",
+                            "🐈", "☀", "🍰"};
+    std::vector<A_TextLabelRender::Label> labels;
+    for (const QString& text : emoji)
+        labels.push_back({.text = text, .emoji = true});
+    // Enough for three threads.
+    for (int i = 0; i < 36; ++i) {
+        labels.push_back(
+            {.text = "Gym " + QString::number(i % 7) + emoji[i % 12], .colorIndex = i, .zindex = i % 5});
+    }
+    int captions = 0;
+    render.on(A_TextLabelRender::COMPLETE, &plot, [&] { ++captions; });
+    render.Prepare(labels);
+    EXPECT_GT(captions, 0);
+
+    A_TextLabelRender oneByOne;
+    const auto draw = [](A_TextLabelRender& renderer, const A_TextLabelRender::Label& label) {
+        const BitmapData picture(96, 48);
+        if (label.emoji)
+            renderer.DrawEmojiAt(picture, 0, 0, label.text);
+        else
+            renderer.DrawAt(picture, 0, 0, label.text, label.colorIndex, label.zindex);
+        return picture;
+    };
+    for (const auto& label : labels) {
+        const BitmapData single = draw(oneByOne, label);
+        EXPECT_FALSE(single.visibleBounds().isEmpty()) << label.text.toStdString();
+        EXPECT_EQ(draw(render, label).image(), single.image()) << label.text.toStdString();
+    }
+}
+
 TEST_F(Items, ButtonPicturesShowOnlyWhatWasDrawnLast) {
     const BitmapData reused(96, 24);
     const BitmapData fresh(96, 24);
