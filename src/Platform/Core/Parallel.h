@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <future>
 #include <thread>
@@ -15,14 +16,17 @@ template <class Job>
 void inParallel(std::size_t count, const Job& job) {
     const std::size_t threads =
         std::min(count, std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8));
-    const auto work = [&](std::size_t first) {
-        for (std::size_t k = first; k < count; k += threads)
+    // Each takes the next job that nobody has begun, so that a thread that starts late on a busy machine
+    // leaves its share to the others.
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t k = next++; k < count; k = next++)
             job(k);
     };
     std::vector<std::future<void>> helpers;
     for (std::size_t helper = 1; helper < threads; ++helper)
-        helpers.push_back(std::async(std::launch::async, work, helper));
-    work(0);
+        helpers.push_back(std::async(std::launch::async, work));
+    work();
     for (auto& helper : helpers)
         helper.get();
 }
