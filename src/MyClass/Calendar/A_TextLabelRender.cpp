@@ -4,6 +4,7 @@
 #include "MyClass/Shell/App.h"
 #include "MyDataClass/MyData.h"
 #include "Platform/Core/Numbers.h"
+#include "Platform/Core/Parallel.h"
 #include "Platform/Display/Sprite.h"
 #include "Platform/Text/Clusters.h"
 #include "Platform/Text/TextField.h"
@@ -12,7 +13,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <thread>
 
 using namespace MyDataClass;
 using namespace Platform;
@@ -180,16 +180,9 @@ void A_TextLabelRender::Prepare(const std::vector<Label>& labels) {
     if (helpers < 1)
         return;
     std::vector<BitmapData> pictures(missing.size());
-    const auto makeShare = [&](qsizetype first) {
-        for (auto i = static_cast<std::size_t>(first); i < missing.size(); i += helpers + 1)
-            pictures[i] = missing[i].make();
-    };
-    {
-        std::vector<std::jthread> threads;
-        for (qsizetype helper = 1; helper <= helpers; ++helper)
-            threads.emplace_back(makeShare, helper);
-        makeShare(0);
-    }
+    inParallel(
+        missing.size(), [&](std::size_t i) { pictures[i] = missing[i].make(); },
+        static_cast<std::size_t>(helpers) + 1);
     for (std::size_t i = 0; i < missing.size(); ++i)
         keep(missing[i], pictures[i]);
 }
