@@ -80,6 +80,19 @@ TEST(Pictures, EveryPathThatTheAppCanFormExists) {
                 << qPrintable(path);
 }
 
+// Decoding ahead a sheet that no drawing reads would only waste a thread.
+TEST(Pictures, AMonthDecodesAheadOnlySheetsThatItDraws) {
+    for (int s : CellSizes) {
+        const std::map<QString, QRect> sheets = sheetsAt(s);
+        for (const QString& region : _locales::Regions + QStringList{"DEFAULT"}) {
+            for (const QString& lang : _locales::Languages) {
+                for (const QString& sheet : Pictures::monthSheets(s, region, lang, 3))
+                    EXPECT_TRUE(sheets.contains(sheet)) << sheet.toStdString();
+            }
+        }
+    }
+}
+
 TEST(Pictures, EveryHolidayOfTheTablesHasItsNameWhereTheCalendarCutsIt) {
     const int s = 64; // the cell size with the least room and a fractional pitch
     for (const QString& region : _locales::Regions) {
