@@ -43,6 +43,15 @@ auto fieldOf(const std::vector<Item>& items, Field field) {
     return values;
 }
 
+std::vector<A_TextLabelRender::Label> labelsOf(const MyDataList& items) {
+    std::vector<A_TextLabelRender::Label> labels;
+    for (const MyDataPtr& item : items) {
+        if (item->Layer == ItemLayer::Text || item->Layer == ItemLayer::Emoji)
+            labels.push_back({item->Text, item->Layer == ItemLayer::Emoji, item->Value, item->Zindex});
+    }
+    return labels;
+}
+
 template <class Matches>
 const Item* firstOf(const std::vector<Item>& items, Matches matches) {
     const auto found = std::find_if(items.begin(), items.end(), matches);
@@ -70,6 +79,14 @@ void MyPlot::init(const QString& scale) {
 void MyPlot::Labels(const DateTable& window, Done done) {
     window_ = window;
     select(true, std::move(done));
+}
+
+void MyPlot::Foresee(const DateTable& window) {
+    MySqlite::getInstance().selectLooks(window.first(), window.last(), this,
+                                        [](bool ok, const MyDataList& rows) {
+                                            if (ok)
+                                                App::TextLabelRender->PrepareAhead(labelsOf(rows));
+                                        });
 }
 
 void MyPlot::Replot(Done done) {
@@ -112,13 +129,7 @@ void MyPlot::place(const MyDataList& rows, const DateTable& window) {
 
 void MyPlot::drawItems() {
     dstBmp_.clear();
-    std::vector<A_TextLabelRender::Label> labels;
-    for (const Item& item : items_) {
-        const MyData& data = *item.data;
-        if (data.Layer == ItemLayer::Text || data.Layer == ItemLayer::Emoji)
-            labels.push_back({data.Text, data.Layer == ItemLayer::Emoji, data.Value, data.Zindex});
-    }
-    App::TextLabelRender->Prepare(labels);
+    App::TextLabelRender->Prepare(labelsOf(GetDataList()));
     for (const Item& item : items_) {
         const MyData& data = *item.data;
         const QPoint at = item.rect.topLeft();

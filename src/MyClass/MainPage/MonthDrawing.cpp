@@ -85,6 +85,8 @@ void MonthDrawing::start() {
     scale_ = App::Scale;
     Pictures::decodeAhead(MyRes::Pictures::monthSheets(toInt(scale_), MySettings::GetLocale(),
                                                        MySettings::GetLang(), myCal_.GetMonth()));
+    // Made on other threads while this one rescales the rest.
+    MyPlot::getInstance().Foresee(myCal_.GetDateTable());
     model_.once(Model::LOADED, this, &MonthDrawing::rescale);
     model_.Resize();
 }
