@@ -113,8 +113,14 @@ void MyPlot::select(bool redraw, Done done) {
 void MyPlot::place(const MyDataList& rows, const DateTable& window) {
     listedFrom_ = window.first();
     items_.clear();
+    // The rows come by date, and the cell of a day is found once.
+    std::optional<QDateTime> lastDate;
+    std::optional<CalPosMN> cell;
     for (const MyDataPtr& row : rows) {
-        const auto cell = window.cellOf(row->Date);
+        if (lastDate != row->Date) {
+            lastDate = row->Date;
+            cell = window.cellOf(row->Date);
+        }
         const auto size = sizeOfLayer(row->Layer, gridSize_);
         if (!cell || !size)
             continue;

@@ -95,15 +95,22 @@ SqlStatement updateZindex(const MyData& item) {
 } // namespace Statement
 
 MyDataList itemsOf(const SqlResult& result) {
+    // Rows share their days, and each conversion asks the system for its time zone again.
+    QHash<QString, QDateTime> dates;
+    const auto dateOf = [&dates](const QVariant& stored) {
+        const QString text = stored.toString();
+        const auto known = dates.constFind(text);
+        return known != dates.cend() ? *known : *dates.insert(text, fromStoredDate(text));
+    };
     MyDataList items;
     items.reserve(result.rows.size());
     for (const SqlRow& row : result.rows) {
         items.push_back(std::make_shared<MyData>(MyData{.Id = row[u"Id"].toInt(),
                                                         .Label = row[u"Label"].toInt(),
-                                                        .Date = fromStoredDate(row[u"_Date"].toString()),
+                                                        .Date = dateOf(row[u"_Date"]),
                                                         .X = row[u"X"].toDouble(),
                                                         .Y = row[u"Y"].toDouble(),
-                                                        .Now = fromStoredDate(row[u"Now"].toString()),
+                                                        .Now = dateOf(row[u"Now"]),
                                                         .Zindex = row[u"Zindex"].toInt(),
                                                         .Layer = row[u"Layer"].toInt(),
                                                         .Value = row[u"Value"].toInt(),
