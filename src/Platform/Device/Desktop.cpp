@@ -5,6 +5,7 @@
 #include "Platform/Device/Window.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Pictures.h"
+#include "Platform/Storage/Sql.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -62,6 +63,15 @@ QStringList systemLanguages() {
     QStringList languages = QLocale::system().uiLanguages();
     languages.removeAll("C");
     return languages;
+}
+
+/// As `Files::storagePath` will give them, before there is a host to ask.
+QStringList storagePaths(const QStringList& relativePaths) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QStringList paths;
+    for (const QString& relativePath : relativePaths)
+        paths.append(folder + u'/' + relativePath);
+    return paths;
 }
 
 Host desktopHost(const Application& application, QTimer& alarm) {
@@ -128,12 +138,15 @@ int runOnDesktop(int argc, char** argv, const Application& application) {
     const QuitSignals quitSignals;
     QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QCoreApplication::setApplicationName(application.name);
+    // Decoded while Qt's application object is made, which takes a while.
+    Pictures::EarlyPictures storedPictures(storagePaths(application.firstStoredPictures));
     const QApplication qt(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDesktopFileName(application.name);
     // Reading the system's fonts takes a while, and can go on beside the first steps of the start. Qt
     // guards its font database, and the thread ends before the application does.
     const std::jthread fonts([] { QFontDatabase::families(); });
+    const std::jthread databaseDriver(&SqlConnection::loadDriver);
 
     QTimer alarm;
     alarm.setSingleShot(true);
@@ -145,10 +158,7 @@ int runOnDesktop(int argc, char** argv, const Application& application) {
 
     Runtime runtime(std::move(host));
     Pictures::decodeAhead(application.firstPictures + QStringList{application.iconPath});
-    QStringList storedPictures;
-    for (const QString& picture : application.firstStoredPictures)
-        storedPictures.append(Files::storagePath(picture));
-    Pictures::decodeFilesAhead(storedPictures);
+    storedPictures.handOver();
     Window& window = runtime.window();
     const QSocketNotifier signalled(quitSignals.descriptor(), QSocketNotifier::Read);
     QObject::connect(&alarm, &QTimer::timeout, &window, [&] { runtime.wake(); });
