@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QtEvents>
 
+#include <cstring>
+
 namespace Platform {
 
 namespace {
@@ -51,7 +53,19 @@ void Window::refresh() {
     }
 }
 
+void Window::readyFrame() {
+    if (frameReadying_.valid() || frame_.size() == runtime_.stage().size())
+        return;
+    frame_ = QImage(runtime_.stage().size(), QImage::Format_RGB32);
+    damage_.add(frame_.rect());
+    uchar* const bits = frame_.bits();
+    const auto bytes = static_cast<std::size_t>(frame_.sizeInBytes());
+    frameReadying_ = std::async(std::launch::async, [bits, bytes] { std::memset(bits, 0xFF, bytes); });
+}
+
 const QImage& Window::frame() {
+    if (frameReadying_.valid())
+        frameReadying_.get();
     if (frame_.size() != runtime_.stage().size()) {
         frame_ = QImage(runtime_.stage().size(), QImage::Format_RGB32);
         damage_.add(frame_.rect());

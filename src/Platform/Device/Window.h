@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <future>
+
 class QInputEvent;
 class QTouchEvent;
 
@@ -24,6 +26,9 @@ public:
     void refresh();
     /// The stage as it is now.
     const QImage& frame();
+    /// Makes the frame for the stage's present size, its pages touched on another thread until the first
+    /// paint: fresh pages are slow to come by.
+    void readyFrame();
 
 protected:
     bool event(QEvent* event) override;
@@ -38,6 +43,8 @@ private:
 
     Runtime& runtime_;
     QImage frame_;
+    /// Writes the pixels of `frame_` while valid; ends before them.
+    std::future<void> frameReadying_;
     Damage damage_;
     /// Our clock less the input system's.
     std::optional<double> inputClockOffset_;
