@@ -49,12 +49,32 @@ const Item* firstOf(const std::vector<Item>& items, Matches matches) {
     return found == items.end() ? nullptr : &*found;
 }
 
+QSize labelBitmapSize(const QString& scale) {
+    return {8 * toInt(scale), 7 * toInt(scale)};
+}
+
 } // namespace
+
+void MyPlot::prepare(const QString& scale) {
+    if (dstBmp_ || ahead_.valid())
+        return;
+    aheadSize_ = labelBitmapSize(scale);
+    ahead_ = std::async(std::launch::async, [size = aheadSize_] {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        return image;
+    });
+}
 
 void MyPlot::init(const QString& scale) {
     const bool resized = std::exchange(scale_, scale) != scale;
     gridSize_ = toInt(scale);
-    dstBmp_ = BitmapData::recycled(8 * gridSize_, 7 * gridSize_);
+    const QSize size = labelBitmapSize(scale);
+    if (ahead_.valid() && aheadSize_ == size)
+        dstBmp_ = BitmapData(ahead_.get());
+    else
+        dstBmp_ = BitmapData::recycled(size.width(), size.height());
+    ahead_ = {};
     if (labelSheet_ && !resized) {
         dispatch(INIT_COMPLETE);
         return;

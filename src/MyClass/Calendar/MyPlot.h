@@ -6,6 +6,8 @@
 #include "Platform/Core/Run.h"
 #include "Platform/Display/BitmapData.h"
 
+#include <future>
+
 namespace MyClass {
 
 /// The items of the 42 days shown, and the label bitmap into which they are drawn.
@@ -31,6 +33,9 @@ public:
 
     /// Makes a new empty label bitmap. Another cell size also empties the list.
     void init(const QString& scale);
+    /// Clears the run's first label bitmap on another thread, for the `init` of that scale that follows:
+    /// its fresh pages would cost the first month drawing milliseconds.
+    void prepare(const QString& scale);
     /// Selects and draws the days of that table, which is the window from then on.
     void Labels(const DateTable& window, Done done = {});
     /// Selects the window again and redraws the same bitmap.
@@ -65,6 +70,9 @@ private:
     int gridSize_ = 0;
     Platform::BitmapData labelSheet_;
     Platform::BitmapData dstBmp_;
+    /// The pixels that `prepare` began, and their size.
+    std::future<QImage> ahead_;
+    QSize aheadSize_;
     DateTable window_;
     /// The first day of the window that the items were selected for.
     QDateTime listedFrom_;

@@ -83,6 +83,7 @@ void MonthDrawing::start() {
         return;
     }
     scale_ = App::Scale;
+    MyPlot::getInstance().prepare(scale_);
     Pictures::decodeAhead(MyRes::Pictures::monthSheets(toInt(scale_), MySettings::GetLocale(),
                                                        MySettings::GetLang(), myCal_.GetMonth()));
     model_.once(Model::LOADED, this, &MonthDrawing::rescale);
