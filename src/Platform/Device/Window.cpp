@@ -74,7 +74,8 @@ void Window::paintDamage(QPaintDevice& device) {
 void Window::paintEvent(QPaintEvent* event) {
     // Where a stage pixel is a pixel of the window's own buffer, the stage is painted there: a picture of
     // its own would cost fresh pages and a copy of the whole stage. Areas that Qt asks for within one that
-    // changed join it, so each is painted as a whole, as in the picture.
+    // changed join it, so each is painted as a whole, as in the picture. The picture, if a pixel ratio of
+    // before needed one, would miss what is painted here, so it goes.
     if (devicePixelRatioF() == 1) {
         frame_ = {};
         for (const QRect& area : event->region())
