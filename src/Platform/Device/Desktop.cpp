@@ -134,7 +134,6 @@ void open(Window& window, const Application& application) {
         window.setWindowIcon(QIcon(QPixmap::fromImage(Pictures::builtIn(application.iconPath).image())));
     // Showing applies -geometry, which the widget would only learn of after the first layout.
     window.resize(window.windowHandle()->size());
-    window.readyFrame();
     window.activateWindow();
 }
 
