@@ -34,10 +34,6 @@ QByteArray readQuietly(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-/// On a thread of its own, which touches nothing of the run and reports nothing.
-QImage decodeQuietly(const QByteArray& bytes) {
-    return bytes.isEmpty() ? QImage() : BitmapData::decodePng(bytes).image();
-}
 
 void readRows(png_structp png, png_bytep into, png_size_t size) {
     auto& bytes = *static_cast<QByteArrayView*>(png_get_io_ptr(png));
@@ -98,6 +94,13 @@ QImage decodeAlone(const QByteArray& bytes) {
     }
     png_destroy_read_struct(&png, &info, nullptr);
     return read ? picture.convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
+}
+
+/// On a thread of its own, which touches nothing of the run and reports nothing. Qt's reader, which is
+/// slower and waits for its plugins, reads only what the other cannot.
+QImage decodeQuietly(const QByteArray& bytes) {
+    const QImage picture = decodeAlone(bytes);
+    return picture.isNull() && !bytes.isEmpty() ? BitmapData::decodePng(bytes).image() : picture;
 }
 
 void startDecoding(const QString& path, std::function<QByteArray()> read) {
