@@ -34,7 +34,6 @@ QByteArray readQuietly(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-
 void readRows(png_structp png, png_bytep into, png_size_t size) {
     auto& bytes = *static_cast<QByteArrayView*>(png_get_io_ptr(png));
     if (size > static_cast<png_size_t>(bytes.size()))
