@@ -102,6 +102,10 @@ void C_InkBitmap::Show() {
     App::MainCalendarPanel->addChild(bitmap_);
 }
 
+void C_InkBitmap::ReadyBitmap(int cellSize) {
+    BitmapData::readyRecycled(GridColumns * cellSize, GridRows * cellSize);
+}
+
 void C_InkBitmap::LoadAsync() {
     const int s = App::CellSize();
     App::InkBitmapData = BitmapData::recycled(GridColumns * s, GridRows * s);

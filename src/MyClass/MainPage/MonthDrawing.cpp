@@ -2,6 +2,7 @@
 
 #include "CONST/Const.h"
 #include "C_LoadingBar.h"
+#include "Managers/aBmpLyrMgr.h"
 #include "MyClass/Calendar/A_TextLabelRender.h"
 #include "MyClass/Calendar/C_InkBitmap.h"
 #include "MyClass/Calendar/MyPlot.h"
@@ -83,8 +84,13 @@ void MonthDrawing::start() {
         return;
     }
     scale_ = App::Scale;
-    Pictures::decodeAhead(MyRes::Pictures::monthSheets(toInt(scale_), MySettings::GetLocale(),
+    const int cellSize = toInt(scale_);
+    Pictures::decodeAhead(MyRes::Pictures::monthSheets(cellSize, MySettings::GetLocale(),
                                                        MySettings::GetLang(), myCal_.GetMonth()));
+    // The drawing's large bitmaps are new at a new size, and fresh pages are slow to come by.
+    Managers::aBmpLyrMgr::ReadyLayers(cellSize);
+    MyPlot::ReadyBitmap(cellSize);
+    C_InkBitmap::ReadyBitmap(cellSize);
     // Made on other threads while this one rescales the rest.
     MyPlot::getInstance().Foresee(myCal_.GetDateTable());
     model_.once(Model::LOADED, this, &MonthDrawing::rescale);

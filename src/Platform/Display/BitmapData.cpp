@@ -8,7 +8,9 @@
 #include <QBuffer>
 #include <QPainter>
 
+#include <cstring>
 #include <deque>
+#include <future>
 
 namespace Platform {
 
@@ -26,30 +28,56 @@ public:
         return *spares;
     }
 
-    QImage take(QSize size) {
+    /// `transparent` tells whether the pixels are known to be clear.
+    QImage take(QSize size, bool& transparent) {
         const auto found = std::find_if(kept_.begin(), kept_.end(),
-                                        [size](const QImage& image) { return image.size() == size; });
+                                        [size](const Spare& spare) { return spare.image.size() == size; });
+        transparent = false;
         if (found == kept_.end())
             return QImage(size, Format);
-        QImage image = std::move(*found);
+        Spare spare = std::move(*found);
         kept_.erase(found);
-        return image;
+        if (spare.readying.valid()) {
+            spare.readying.wait();
+            transparent = true;
+        }
+        return std::move(spare.image);
     }
 
     /// Only what no other image shares; the oldest make room.
     void keep(QImage& image) {
-        if (!image.isDetached())
+        if (image.isDetached())
+            add({std::move(image), {}});
+    }
+
+    /// Fresh pixels, their pages cleared on a thread of their own meanwhile.
+    void ready(QSize size) {
+        QImage image(size, Format);
+        if (image.isNull())
             return;
-        if (kept_.size() == Most)
-            kept_.pop_front();
-        kept_.push_back(std::move(image));
+        uchar* const bits = image.bits();
+        const auto bytes = static_cast<std::size_t>(image.sizeInBytes());
+        add({std::move(image),
+             std::async(std::launch::async, [bits, bytes] { std::memset(bits, 0, bytes); })});
     }
 
 private:
     /// More than a month drawing lets go of.
     static constexpr std::size_t Most = 8;
 
-    std::deque<QImage> kept_;
+    struct Spare {
+        QImage image;
+        /// While valid, another thread may be writing the pixels.
+        std::future<void> readying;
+    };
+
+    void add(Spare spare) {
+        if (kept_.size() == Most)
+            kept_.pop_front();
+        kept_.push_back(std::move(spare));
+    }
+
+    std::deque<Spare> kept_;
 };
 
 } // namespace
@@ -109,10 +137,16 @@ BitmapData::BitmapData(double width, double height, Argb fill)
 }
 
 BitmapData BitmapData::recycled(double width, double height) {
-    BitmapData bitmap(Spares::get().take({sideOf(width), sideOf(height)}));
+    bool transparent = false;
+    BitmapData bitmap(Spares::get().take({sideOf(width), sideOf(height)}, transparent));
     bitmap.pixels_->recycled = true;
-    bitmap.clear();
+    if (!transparent)
+        bitmap.clear();
     return bitmap;
+}
+
+void BitmapData::readyRecycled(double width, double height) {
+    Spares::get().ready({sideOf(width), sideOf(height)});
 }
 
 BitmapData::BitmapData(const QImage& image) {

@@ -57,6 +57,9 @@ public:
     /// A new transparent bitmap, on the pixels of an earlier recycled one of that size that nobody holds any
     /// more: for large bitmaps that are made afresh again and again.
     static BitmapData recycled(double width, double height);
+    /// Readies the pixels of a coming `recycled` bitmap of that size on another thread, meanwhile: fresh
+    /// pages are slow to come by, and a first drawing would otherwise wait for each of them.
+    static void readyRecycled(double width, double height);
 
     explicit operator bool() const { return pixels_ != nullptr; }
     /// The same pixels, not equal ones.
