@@ -4,11 +4,23 @@
 
 namespace Managers {
 
+namespace {
+
+const QString Names[] = {LayerName::Background, LayerName::Dates, LayerName::AdjacentDates, LayerName::Names};
+
+int side() {
+    return 7 * MyClass::App::CellSize();
+}
+
+} // namespace
+
 void aBmpLyrMgr::Init() {
-    const int side = 7 * MyClass::App::CellSize();
-    for (const QString& name :
-         {LayerName::Background, LayerName::Dates, LayerName::AdjacentDates, LayerName::Names})
-        layers_[name] = Platform::BitmapData::recycled(side, side);
+    for (const QString& name : Names)
+        layers_[name] = Platform::BitmapData::recycled(side(), side());
+}
+
+std::vector<QSize> aBmpLyrMgr::LayerSizes() {
+    return std::vector<QSize>(std::size(Names), QSize(side(), side()));
 }
 
 } // namespace Managers

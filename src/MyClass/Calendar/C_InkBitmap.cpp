@@ -102,9 +102,13 @@ void C_InkBitmap::Show() {
     App::MainCalendarPanel->addChild(bitmap_);
 }
 
+QSize C_InkBitmap::PixelSize() {
+    return QSize(GridColumns, GridRows) * App::CellSize();
+}
+
 void C_InkBitmap::LoadAsync() {
-    const int s = App::CellSize();
-    App::InkBitmapData = BitmapData::recycled(GridColumns * s, GridRows * s);
+    const QSize size = PixelSize();
+    App::InkBitmapData = BitmapData::recycled(size.width(), size.height());
     bitmap_.setBitmapData(App::InkBitmapData);
     App::R->once(R::LoadedAll, this, &C_InkBitmap::drawDays);
     App::R->OpenAsync(CONST::RES::ink_dat);

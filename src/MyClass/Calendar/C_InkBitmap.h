@@ -21,6 +21,8 @@ public:
 
     /// Draws the ink day files of `App::Cal` into new pixels; answers `LOADED`.
     void LoadAsync();
+    /// The size of the pixels that `LoadAsync` draws.
+    static QSize PixelSize();
 
 private:
     void drawDays();

@@ -2,6 +2,7 @@
 
 #include "CONST/Const.h"
 #include "C_LoadingBar.h"
+#include "Managers/aBmpLyrMgr.h"
 #include "MyClass/Calendar/A_TextLabelRender.h"
 #include "MyClass/Calendar/C_InkBitmap.h"
 #include "MyClass/Calendar/MyPlot.h"
@@ -78,6 +79,9 @@ void MonthDrawing::request() {
 void MonthDrawing::start() {
     wanted_ = false;
     running_ = true;
+    std::vector<QSize> layers = Managers::aBmpLyrMgr::LayerSizes();
+    layers.push_back(C_InkBitmap::PixelSize());
+    BitmapData::makeRecycledAhead(layers);
     if (!std::exchange(refitWanted_, false) && Fits()) {
         drawLabels();
         return;

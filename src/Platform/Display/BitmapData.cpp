@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <deque>
+#include <future>
 
 namespace Platform {
 
@@ -17,7 +18,8 @@ namespace {
 constexpr auto Format = QImage::Format_ARGB32_Premultiplied;
 
 /// The pixels of recycled bitmaps that nobody can see any more, kept for the next of their size: each month
-/// drawing would otherwise wait for the system to hand it millions of fresh pages.
+/// drawing would otherwise wait for the system to hand it millions of fresh pages. Those of a coming drawing
+/// can be made ahead on threads of their own, so that the first drawing does not wait for them either.
 class Spares {
 public:
     /// Never destroyed, since static bitmaps may let go of their pixels later than it would be.
@@ -26,13 +28,22 @@ public:
         return *spares;
     }
 
+    /// Transparent pixels.
     QImage take(QSize size) {
         const auto found = std::find_if(kept_.begin(), kept_.end(),
                                         [size](const QImage& image) { return image.size() == size; });
-        if (found == kept_.end())
-            return QImage(size, Format);
-        QImage image = std::move(*found);
-        kept_.erase(found);
+        if (found != kept_.end()) {
+            QImage image = std::move(*found);
+            kept_.erase(found);
+            image.fill(0);
+            return image;
+        }
+        const auto early = std::find_if(ahead_.begin(), ahead_.end(),
+                                        [size](const Ahead& made) { return made.size == size; });
+        if (early == ahead_.end())
+            return transparent(size);
+        QImage image = early->image.get();
+        ahead_.erase(early);
         return image;
     }
 
@@ -45,11 +56,40 @@ public:
         kept_.push_back(std::move(image));
     }
 
+    /// What neither the kept pixels nor those already under way cover is begun; pixels made ahead that
+    /// `sizes` does not ask for are let go.
+    void makeAhead(std::vector<QSize> sizes) {
+        const auto claim = [&sizes](QSize size) {
+            const auto found = std::find(sizes.begin(), sizes.end(), size);
+            if (found == sizes.end())
+                return false;
+            sizes.erase(found);
+            return true;
+        };
+        for (const QImage& image : kept_)
+            claim(image.size());
+        std::erase_if(ahead_, [&claim](const Ahead& made) { return !claim(made.size); });
+        for (const QSize size : sizes)
+            ahead_.push_back({size, std::async(std::launch::async, [size] { return transparent(size); })});
+    }
+
 private:
     /// More than a month drawing lets go of.
     static constexpr std::size_t Most = 8;
 
+    struct Ahead {
+        QSize size;
+        std::future<QImage> image;
+    };
+
+    static QImage transparent(QSize size) {
+        QImage image(size, Format);
+        image.fill(0);
+        return image;
+    }
+
     std::deque<QImage> kept_;
+    std::deque<Ahead> ahead_;
 };
 
 } // namespace
@@ -111,8 +151,11 @@ BitmapData::BitmapData(double width, double height, Argb fill)
 BitmapData BitmapData::recycled(double width, double height) {
     BitmapData bitmap(Spares::get().take({sideOf(width), sideOf(height)}));
     bitmap.pixels_->recycled = true;
-    bitmap.clear();
     return bitmap;
+}
+
+void BitmapData::makeRecycledAhead(const std::vector<QSize>& sizes) {
+    Spares::get().makeAhead(sizes);
 }
 
 BitmapData::BitmapData(const QImage& image) {

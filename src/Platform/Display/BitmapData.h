@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace Platform {
 
@@ -57,6 +58,9 @@ public:
     /// A new transparent bitmap, on the pixels of an earlier recycled one of that size that nobody holds any
     /// more: for large bitmaps that are made afresh again and again.
     static BitmapData recycled(double width, double height);
+    /// Begins the pixels of the coming `recycled` bitmaps of these sizes, in whole pixels, on threads of
+    /// their own, where spare ones will not do. Pixels begun earlier that `sizes` does not name are let go.
+    static void makeRecycledAhead(const std::vector<QSize>& sizes);
 
     explicit operator bool() const { return pixels_ != nullptr; }
     /// The same pixels, not equal ones.
