@@ -35,6 +35,12 @@ struct FineLine {
     Rgb color = 0;
 };
 
+/// Lines that stay within an area of their own.
+struct FineLineTile {
+    QRect clip;
+    std::vector<FineLine> lines;
+};
+
 struct NoiseOptions {
     double baseX = 64;
     double baseY = 64;
@@ -93,6 +99,8 @@ public:
     void draw(const BitmapData& source, const QTransform& transform = {}, const DrawOptions& options = {});
     /// For thousands of lines a few pixels wide, which it draws several times faster than `Graphics` does.
     void drawFineLines(std::span<const FineLine> lines, const QRect& clip);
+    /// The same for tiles that do not overlap, drawn side by side on several threads.
+    void drawFineLines(std::span<const FineLineTile> tiles);
 
     void applyFilter(const Filter& filter);
     void colorTransform(const ColorTransform& transform);
