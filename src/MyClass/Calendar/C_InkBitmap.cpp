@@ -5,7 +5,6 @@
 #include "MyClass/Shell/App.h"
 #include "MyClass/Storage/R.h"
 #include "Platform/Core/Numbers.h"
-#include "Platform/Core/Parallel.h"
 #include "Platform/Display/Sprite.h"
 #include "UI/F_ColorPalette.h"
 #include "UTIL/MathUtil.h"
@@ -126,7 +125,7 @@ void C_InkBitmap::LoadAsync() {
 void C_InkBitmap::drawDays() {
     BitmapData pixels = bitmap_.bitmapData();
     const int s = pixels.width() / GridColumns;
-    std::vector<FineLineTile> tiles;
+    std::vector<QRect> tiles;
     std::vector<const std::vector<InkStroke>*> strokes;
     std::vector<std::vector<double>> widths;
     for (int index = 0; index < GridCells; ++index) {
@@ -134,14 +133,12 @@ void C_InkBitmap::drawDays() {
         if (!day)
             continue;
         const auto cell = CalPosMN::fromIndex(index);
-        tiles.push_back({QRect(s * cell.m, s * cell.n, s, s), {}});
+        tiles.emplace_back(s * cell.m, s * cell.n, s, s);
         strokes.push_back(&day->GetDataAt(0).Strokes);
         widths.push_back(widthsOf(*strokes.back(), InkStyle::scaleCodeOf(s)));
     }
-    inParallel(tiles.size(), [&](std::size_t k) {
-        tiles[k].lines = linesOf(*strokes[k], widths[k], tiles[k].clip, palette_);
-    });
-    pixels.drawFineLines(tiles);
+    pixels.drawFineLines(tiles,
+                         [&](std::size_t k) { return linesOf(*strokes[k], widths[k], tiles[k], palette_); });
     dispatch(LOADED);
 }
 

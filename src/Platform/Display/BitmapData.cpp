@@ -19,7 +19,7 @@ constexpr auto Format = QImage::Format_ARGB32_Premultiplied;
 
 /// The pixels of recycled bitmaps that nobody can see any more, kept for the next of their size: each month
 /// drawing would otherwise wait for the system to hand it millions of fresh pages. Those of a coming drawing
-/// can be made ahead on threads of their own, so that the first drawing does not wait for them either.
+/// can be made ahead on a thread of their own, so that the first drawing does not wait for them either.
 class Spares {
 public:
     /// Never destroyed, since static bitmaps may let go of their pixels later than it would be.
@@ -38,13 +38,9 @@ public:
             image.fill(0);
             return image;
         }
-        const auto early = std::find_if(ahead_.begin(), ahead_.end(),
-                                        [size](const Ahead& made) { return made.size == size; });
-        if (early == ahead_.end())
-            return transparent(size);
-        QImage image = early->image.get();
-        ahead_.erase(early);
-        return image;
+        if (QImage early = ahead_ ? ahead_->take(size) : QImage(); !early.isNull())
+            return early;
+        return transparent(size);
     }
 
     /// Only what no other image shares; the oldest make room.
@@ -56,31 +52,20 @@ public:
         kept_.push_back(std::move(image));
     }
 
-    /// What neither the kept pixels nor those already under way cover is begun; pixels made ahead that
-    /// `sizes` does not ask for are let go.
+    /// Begins, on one thread, what the kept pixels do not cover; those made ahead before are let go.
     void makeAhead(std::vector<QSize> sizes) {
-        const auto claim = [&sizes](QSize size) {
-            const auto found = std::find(sizes.begin(), sizes.end(), size);
-            if (found == sizes.end())
-                return false;
-            sizes.erase(found);
-            return true;
-        };
-        for (const QImage& image : kept_)
-            claim(image.size());
-        std::erase_if(ahead_, [&claim](const Ahead& made) { return !claim(made.size); });
-        for (const QSize size : sizes)
-            ahead_.push_back({size, std::async(std::launch::async, [size] { return transparent(size); })});
+        ahead_.reset();
+        for (const QImage& image : kept_) {
+            if (const auto found = std::find(sizes.begin(), sizes.end(), image.size()); found != sizes.end())
+                sizes.erase(found);
+        }
+        if (!sizes.empty())
+            ahead_ = std::make_unique<Batch>(std::move(sizes));
     }
 
 private:
     /// More than a month drawing lets go of.
     static constexpr std::size_t Most = 8;
-
-    struct Ahead {
-        QSize size;
-        std::future<QImage> image;
-    };
 
     static QImage transparent(QSize size) {
         QImage image(size, Format);
@@ -88,8 +73,35 @@ private:
         return image;
     }
 
+    class Batch {
+    public:
+        explicit Batch(std::vector<QSize> sizes)
+            : sizes_(std::move(sizes)), made_(std::async(std::launch::async, [this, sizes = sizes_] {
+                  for (const QSize size : sizes)
+                      images_.push_back(transparent(size));
+              })) {}
+
+        /// Null when none of that size is left.
+        QImage take(QSize size) {
+            const auto found = std::find(sizes_.begin(), sizes_.end(), size);
+            if (found == sizes_.end())
+                return {};
+            *found = {};
+            made_.wait();
+            return std::move(images_[static_cast<std::size_t>(found - sizes_.begin())]);
+        }
+
+    private:
+        /// Those not yet taken; the thread reads a copy.
+        std::vector<QSize> sizes_;
+        /// The thread's until it is done.
+        std::vector<QImage> images_;
+        /// Destroyed first, so waits for the thread.
+        std::future<void> made_;
+    };
+
     std::deque<QImage> kept_;
-    std::deque<Ahead> ahead_;
+    std::unique_ptr<Batch> ahead_;
 };
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <span>
@@ -35,12 +37,6 @@ struct FineLine {
     Rgb color = 0;
 };
 
-/// Lines that stay within an area of their own.
-struct FineLineTile {
-    QRect clip;
-    std::vector<FineLine> lines;
-};
-
 struct NoiseOptions {
     double baseX = 64;
     double baseY = 64;
@@ -64,8 +60,8 @@ public:
     /// A new transparent bitmap, on the pixels of an earlier recycled one of that size that nobody holds any
     /// more: for large bitmaps that are made afresh again and again.
     static BitmapData recycled(double width, double height);
-    /// Begins the pixels of the coming `recycled` bitmaps of these sizes, in whole pixels, on threads of
-    /// their own, where spare ones will not do. Pixels begun earlier that `sizes` does not name are let go.
+    /// Begins the pixels of the coming `recycled` bitmaps of these sizes, in whole pixels, on a thread of its
+    /// own, where spare ones will not do. Pixels begun by an earlier call and not yet taken are let go.
     static void makeRecycledAhead(const std::vector<QSize>& sizes);
 
     explicit operator bool() const { return pixels_ != nullptr; }
@@ -99,8 +95,10 @@ public:
     void draw(const BitmapData& source, const QTransform& transform = {}, const DrawOptions& options = {});
     /// For thousands of lines a few pixels wide, which it draws several times faster than `Graphics` does.
     void drawFineLines(std::span<const FineLine> lines, const QRect& clip);
-    /// The same for tiles that do not overlap, drawn side by side on several threads.
-    void drawFineLines(std::span<const FineLineTile> tiles);
+    /// The same for areas that do not overlap, made and drawn side by side on several threads: `linesOf(k)`
+    /// gives the lines of `clips[k]`, and touches nothing that another thread uses.
+    void drawFineLines(std::span<const QRect> clips,
+                       const std::function<std::vector<FineLine>(std::size_t)>& linesOf);
 
     void applyFilter(const Filter& filter);
     void colorTransform(const ColorTransform& transform);

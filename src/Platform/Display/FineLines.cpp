@@ -114,11 +114,12 @@ void BitmapData::drawFineLines(std::span<const FineLine> lines, const QRect& cli
     drawWithin(pixelsOf(target), target.bytesPerLine() / 4, area, lines);
 }
 
-void BitmapData::drawFineLines(std::span<const FineLineTile> tiles) {
+void BitmapData::drawFineLines(std::span<const QRect> clips,
+                               const std::function<std::vector<FineLine>(std::size_t)>& linesOf) {
     std::vector<QRect> areas;
     QRect touched;
-    for (const FineLineTile& tile : tiles) {
-        areas.push_back(tile.clip & rect());
+    for (const QRect& clip : clips) {
+        areas.push_back(clip & rect());
         touched |= areas.back();
     }
     if (touched.isEmpty())
@@ -127,9 +128,9 @@ void BitmapData::drawFineLines(std::span<const FineLineTile> tiles) {
     // Taken here, since asking the image for its pixels writes to it.
     QRgb* const pixels = pixelsOf(target);
     const qsizetype stride = target.bytesPerLine() / 4;
-    inParallel(tiles.size(), [&](std::size_t k) {
+    inParallel(areas.size(), [&](std::size_t k) {
         if (!areas[k].isEmpty())
-            drawWithin(pixels, stride, areas[k], tiles[k].lines);
+            drawWithin(pixels, stride, areas[k], linesOf(k));
     });
 }
 
