@@ -10,6 +10,7 @@
 #include "MyClass/MainPage/Model.h"
 #include "MyClass/Shell/App.h"
 #include "MyClass/Shell/MySettings.h"
+#include "MyClass/Storage/R.h"
 #include "MyRes/SheetGeometry.h"
 #include "Platform/Core/Numbers.h"
 #include "Platform/Storage/Pictures.h"
@@ -79,9 +80,7 @@ void MonthDrawing::request() {
 void MonthDrawing::start() {
     wanted_ = false;
     running_ = true;
-    std::vector<QSize> layers = Managers::aBmpLyrMgr::LayerSizes();
-    layers.push_back(C_InkBitmap::PixelSize());
-    BitmapData::makeRecycledAhead(layers);
+    startAhead();
     if (!std::exchange(refitWanted_, false) && Fits()) {
         drawLabels();
         return;
@@ -91,6 +90,13 @@ void MonthDrawing::start() {
                                                        MySettings::GetLang(), myCal_.GetMonth()));
     model_.once(Model::LOADED, this, &MonthDrawing::rescale);
     model_.Resize();
+}
+
+void MonthDrawing::startAhead() {
+    std::vector<QSize> pixels = Managers::aBmpLyrMgr::LayerSizes();
+    pixels.push_back(C_InkBitmap::PixelSize());
+    BitmapData::makeRecycledAhead(pixels);
+    R::ReadInkAhead();
 }
 
 void MonthDrawing::rescale() {

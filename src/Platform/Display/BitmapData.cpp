@@ -1,5 +1,6 @@
 #include "Platform/Display/BitmapData.h"
 
+#include "Platform/Core/MadeAhead.h"
 #include "Platform/Core/Numbers.h"
 #include "Platform/Display/Bitmap.h"
 #include "Platform/Display/Renderer.h"
@@ -9,7 +10,6 @@
 #include <QPainter>
 
 #include <deque>
-#include <future>
 
 namespace Platform {
 
@@ -38,8 +38,8 @@ public:
             image.fill(0);
             return image;
         }
-        if (QImage early = ahead_ ? ahead_->take(size) : QImage(); !early.isNull())
-            return early;
+        if (auto early = ahead_ ? ahead_->take(size) : std::nullopt)
+            return std::move(*early);
         return transparent(size);
     }
 
@@ -60,48 +60,21 @@ public:
                 sizes.erase(found);
         }
         if (!sizes.empty())
-            ahead_ = std::make_unique<Batch>(std::move(sizes));
+            ahead_ = std::make_unique<MadeAhead<QSize, QImage>>(std::move(sizes), transparent);
     }
 
 private:
     /// More than a month drawing lets go of.
     static constexpr std::size_t Most = 8;
 
-    static QImage transparent(QSize size) {
+    static QImage transparent(const QSize& size) {
         QImage image(size, Format);
         image.fill(0);
         return image;
     }
 
-    class Batch {
-    public:
-        explicit Batch(std::vector<QSize> sizes)
-            : sizes_(std::move(sizes)), made_(std::async(std::launch::async, [this, sizes = sizes_] {
-                  for (const QSize size : sizes)
-                      images_.push_back(transparent(size));
-              })) {}
-
-        /// Null when none of that size is left.
-        QImage take(QSize size) {
-            const auto found = std::find(sizes_.begin(), sizes_.end(), size);
-            if (found == sizes_.end())
-                return {};
-            *found = {};
-            made_.wait();
-            return std::move(images_[static_cast<std::size_t>(found - sizes_.begin())]);
-        }
-
-    private:
-        /// Those not yet taken; the thread reads a copy.
-        std::vector<QSize> sizes_;
-        /// The thread's until it is done.
-        std::vector<QImage> images_;
-        /// Destroyed first, so waits for the thread.
-        std::future<void> made_;
-    };
-
     std::deque<QImage> kept_;
-    std::unique_ptr<Batch> ahead_;
+    std::unique_ptr<MadeAhead<QSize, QImage>> ahead_;
 };
 
 } // namespace
