@@ -2,7 +2,7 @@
 # The Debian packages that the scripts need, and a way to get those that are missing.
 
 BUILD_PACKAGES=(g++ cmake ninja-build ccache mold qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
-  libicu-dev libgtest-dev libgmock-dev libbenchmark-dev libxdamage-dev libxtst-dev fontconfig tzdata
+  libicu-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev libxdamage-dev libxtst-dev fontconfig tzdata
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-liberation2)
 
 # need_packages NAME...: installs those that are missing, through sudo when not root.

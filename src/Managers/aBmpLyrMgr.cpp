@@ -8,19 +8,21 @@ namespace {
 
 const QString Names[] = {LayerName::Background, LayerName::Dates, LayerName::AdjacentDates, LayerName::Names};
 
-int side() {
-    return 7 * MyClass::App::CellSize();
+int sideOf(int cellSize) {
+    return 7 * cellSize;
 }
 
 } // namespace
 
 void aBmpLyrMgr::Init() {
+    const int side = sideOf(MyClass::App::CellSize());
     for (const QString& name : Names)
-        layers_[name] = Platform::BitmapData::recycled(side(), side());
+        layers_[name] = Platform::BitmapData::recycled(side, side);
 }
 
-std::vector<QSize> aBmpLyrMgr::LayerSizes() {
-    return std::vector<QSize>(std::size(Names), QSize(side(), side()));
+void aBmpLyrMgr::ReadyLayers(int cellSize) {
+    for (std::size_t i = 0; i < std::size(Names); ++i)
+        Platform::BitmapData::readyRecycled(sideOf(cellSize), sideOf(cellSize));
 }
 
 } // namespace Managers

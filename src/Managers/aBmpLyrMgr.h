@@ -22,8 +22,8 @@ public:
     /// Makes four new transparent layers of 7 × 7 cells at the present display scale. Those handed out
     /// before stay as they are.
     void Init();
-    /// Those that `Init` makes, by size.
-    static std::vector<QSize> LayerSizes();
+    /// Readies the pixels of the layers that `Init` will make at that cell size.
+    static void ReadyLayers(int cellSize);
     /// Null for an unknown name.
     Platform::BitmapData GetById(const QString& id) const { return layers_.value(id); }
 

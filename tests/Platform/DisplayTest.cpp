@@ -137,26 +137,6 @@ TEST(Bitmaps, RecycledPixelsComeOnlyFromBitmapsThatNobodyHolds) {
     EXPECT_EQ(next.visibleBounds(), QRect());
 }
 
-TEST(Bitmaps, PixelsMadeAheadAreTransparentAndSparePixelsComeFirst) {
-    const QSize size(53, 31);
-    BitmapData::makeRecycledAhead({size, size});
-    BitmapData first = BitmapData::recycled(size.width(), size.height());
-    first.fillRect(first.rect(), Red);
-    const uchar* const released = first.image().constBits();
-    first = {};
-
-    // The spare covers one of these; the other pixels made ahead are let go.
-    BitmapData::makeRecycledAhead({size, {7, 5}});
-    const BitmapData again = BitmapData::recycled(size.width(), size.height());
-    const BitmapData other = BitmapData::recycled(7, 5);
-    EXPECT_EQ(again.image().constBits(), released);
-    for (const BitmapData& bitmap : {again, other}) {
-        EXPECT_EQ(bitmap.visibleBounds(), QRect());
-        EXPECT_EQ(bitmap.image().format(), QImage::Format_ARGB32_Premultiplied);
-    }
-    EXPECT_EQ(other.rect(), QRect(0, 0, 7, 5));
-}
-
 TEST(Bitmaps, ShrinkingKeepsThinLinesWhereverTheyLie) {
     for (int x = 40; x < 48; ++x) {
         BitmapData pad(720, 720);

@@ -7,6 +7,8 @@
 #include "Platform/Storage/Xml.h"
 #include "support/TestDevice.h"
 
+#include <QBuffer>
+
 #include <gmock/gmock.h>
 
 using namespace Platform;
@@ -138,7 +140,7 @@ TEST(Pictures, DecodedAheadAnswerAsWithout) {
     const QString stored = Files::storagePath("s.png");
     ASSERT_TRUE(Files::write(stored, BitmapData(3, 1, 0xFF654321).encodePng()));
     Pictures::decodeAhead({"a.png", "damaged.png", "missing.png"});
-    Pictures::decodeFilesAhead({stored});
+    Pictures::EarlyPictures({stored}).handOver();
 
     EXPECT_EQ(Pictures::builtIn("a.png").pixel(1, 1), 0xFF123456);
     EXPECT_FALSE(Pictures::builtIn("damaged.png"));
@@ -153,6 +155,60 @@ TEST(Pictures, DecodedAheadAnswerAsWithout) {
     ASSERT_EQ(loaded.size(), 2);
     EXPECT_EQ(loaded[0].pixel(2, 0), 0xFF654321);
     EXPECT_EQ(loaded[1].width(), 1);
+}
+
+QImage paletted(QImage::Format format) {
+    QImage picture(5, 3, format);
+    const QList<QRgb> colors{0x00000000, 0xFFFFFFFF, 0x80FF0000, 0x4000FF80};
+    picture.setColorTable(colors.first(std::min<qsizetype>(colors.size(), 1 << picture.depth())));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, (x + y) % picture.colorCount());
+    }
+    return picture;
+}
+
+QImage shaded(QImage::Format format) {
+    QImage picture(7, 4, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(37 * x, 61 * y, 255 - 29 * x, 40 * y + 7 * x + 3));
+    }
+    return picture.convertToFormat(format);
+}
+
+// Decoded before the run by a reader of its own; it must answer what Qt's would, or leave the picture to it.
+TEST(Pictures, DecodedEarlyAsQtDecodes) {
+    Testing::TestDevice device;
+    const QImage kinds[] = {shaded(QImage::Format_ARGB32),     shaded(QImage::Format_RGB32),
+                            shaded(QImage::Format_Grayscale8), shaded(QImage::Format_RGBA64),
+                            paletted(QImage::Format_Indexed8), paletted(QImage::Format_Mono)};
+    for (const QImage& kind : kinds) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(kind.save(&buffer, "PNG"));
+        const QString path = Files::storagePath("kind.png");
+        ASSERT_TRUE(Files::write(path, bytes));
+        Pictures::EarlyPictures early({path});
+        early.handOver();
+        // Only the 16-bit kind is read again from the file, and then as Qt reads it.
+        if (kind.depth() < 64) {
+            ASSERT_TRUE(Files::remove(path));
+        }
+        BitmapData loaded;
+        Pictures::load(path, nullptr, [&](const BitmapData& picture) { loaded = picture; });
+        device.settle();
+        const QImage expected = BitmapData::decodePng(bytes).image();
+        ASSERT_EQ(loaded.image().size(), expected.size()) << kind.format();
+        EXPECT_EQ(loaded.image().format(), expected.format());
+        for (int y = 0; y < expected.height(); ++y) {
+            EXPECT_EQ(
+                std::memcmp(loaded.image().constScanLine(y), expected.constScanLine(y), 4 * expected.width()),
+                0)
+                << kind.format() << " row " << y;
+        }
+    }
+    EXPECT_TRUE(device.failures.empty());
 }
 
 TEST(Xml, ReadsATreeOrNothing) {

@@ -195,6 +195,23 @@ TEST_F(MainPage, KeysAndBarsOpenTheirScenes) {
     expectOpens(SCENE::YEAR);
 }
 
+// The closed menu is laid out only when it opens. It runs along the header, with a shadow beside it.
+TEST_F(MainPage, TheDotMenuOpensAlongTheHeaderAfterAResizeThatFoundItClosed) {
+    const auto along = [] {
+        const QRectF bar = TestApp::header().boundsIn(stage());
+        return bar.width() > bar.height() ? QPointF(bar.right(), 0) : QPointF(0, bar.bottom());
+    };
+    for (const QSize size : {QSize(1280, 720), QSize(1080, 1920)}) {
+        app.resize(size);
+        const QPointF header = along();
+        app.tapHeader(5);
+        EXPECT_EQ(along(), header) << size.width();
+        app.tapHeader(3);
+        EXPECT_EQ(TestApp::scene(), SCENE::LABEL_NAME) << size.width();
+        back();
+    }
+}
+
 TEST_F(MainPage, ComingBackRestoresThePageWithNewLabelNamesAndNoUndo) {
     const QImage before = app.picture();
     app.key('D');

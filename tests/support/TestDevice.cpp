@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -264,12 +265,15 @@ bool TestDevice::hasExited() const {
 
 void TestDevice::paint() {
     settle();
-    runtime_->window().frame();
+    QCoreApplication::sendPostedEvents(&runtime_->window(), QEvent::UpdateRequest);
 }
 
+// What the window's buffer holds, not a fresh painting of the whole stage: a part that a change left out
+// shows.
 QImage TestDevice::picture() {
-    settle();
-    return runtime_->window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    paint();
+    Window& window = runtime_->window();
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void TestDevice::saveShot(const QString& name) {

@@ -110,13 +110,13 @@ void C_InkBitmap::Show() {
     App::MainCalendarPanel->addChild(bitmap_);
 }
 
-QSize C_InkBitmap::PixelSize() {
-    return QSize(GridColumns, GridRows) * App::CellSize();
+void C_InkBitmap::ReadyBitmap(int cellSize) {
+    BitmapData::readyRecycled(GridColumns * cellSize, GridRows * cellSize);
 }
 
 void C_InkBitmap::LoadAsync() {
-    const QSize size = PixelSize();
-    App::InkBitmapData = BitmapData::recycled(size.width(), size.height());
+    const int s = App::CellSize();
+    App::InkBitmapData = BitmapData::recycled(GridColumns * s, GridRows * s);
     bitmap_.setBitmapData(App::InkBitmapData);
     App::R->once(R::LoadedAll, this, &C_InkBitmap::drawDays);
     App::R->OpenAsync(CONST::RES::ink_dat);

@@ -17,12 +17,12 @@ public:
     void Show();
     void Hide() { bitmap_.removeFromParent(); }
     void Resize() {}
+    /// Readies the pixels of the month's ink bitmap at that cell size.
+    static void ReadyBitmap(int cellSize);
     Platform::Bitmap& GetBitmap() { return bitmap_; }
 
     /// Draws the ink day files of `App::Cal` into new pixels; answers `LOADED`.
     void LoadAsync();
-    /// The size of the pixels that `LoadAsync` draws.
-    static QSize PixelSize();
 
 private:
     void drawDays();

@@ -51,10 +51,14 @@ const Item* firstOf(const std::vector<Item>& items, Matches matches) {
 
 } // namespace
 
+void MyPlot::ReadyBitmap(int gridSize) {
+    BitmapData::readyRecycled(BitmapColumns * gridSize, BitmapRows * gridSize);
+}
+
 void MyPlot::init(const QString& scale) {
     const bool resized = std::exchange(scale_, scale) != scale;
     gridSize_ = toInt(scale);
-    dstBmp_ = BitmapData::recycled(8 * gridSize_, 7 * gridSize_);
+    dstBmp_ = BitmapData::recycled(BitmapColumns * gridSize_, BitmapRows * gridSize_);
     if (labelSheet_ && !resized) {
         dispatch(INIT_COMPLETE);
         return;

@@ -31,6 +31,8 @@ public:
 
     /// Makes a new empty label bitmap. Another cell size also empties the list.
     void init(const QString& scale);
+    /// Readies the pixels of the label bitmap that `init` will make at that cell size.
+    static void ReadyBitmap(int gridSize);
     /// Selects and draws the days of that table, which is the window from then on.
     void Labels(const DateTable& window, Done done = {});
     /// Selects the window again and redraws the same bitmap.
@@ -56,6 +58,10 @@ public:
 private:
     friend Platform::PerRun;
     MyPlot() = default;
+
+    /// The label bitmap's size, in cells.
+    static constexpr int BitmapColumns = 8;
+    static constexpr int BitmapRows = 7;
 
     void select(bool redraw, Done done);
     void place(const MyDataClass::MyDataList& rows, const DateTable& window);

@@ -80,23 +80,21 @@ void MonthDrawing::request() {
 void MonthDrawing::start() {
     wanted_ = false;
     running_ = true;
-    startAhead();
+    R::ReadInkAhead();
     if (!std::exchange(refitWanted_, false) && Fits()) {
         drawLabels();
         return;
     }
     scale_ = App::Scale;
-    Pictures::decodeAhead(MyRes::Pictures::monthSheets(toInt(scale_), MySettings::GetLocale(),
+    const int cellSize = toInt(scale_);
+    Pictures::decodeAhead(MyRes::Pictures::monthSheets(cellSize, MySettings::GetLocale(),
                                                        MySettings::GetLang(), myCal_.GetMonth()));
+    // The drawing's large bitmaps are new at a new size, and fresh pages are slow to come by.
+    Managers::aBmpLyrMgr::ReadyLayers(cellSize);
+    MyPlot::ReadyBitmap(cellSize);
+    C_InkBitmap::ReadyBitmap(cellSize);
     model_.once(Model::LOADED, this, &MonthDrawing::rescale);
     model_.Resize();
-}
-
-void MonthDrawing::startAhead() {
-    std::vector<QSize> pixels = Managers::aBmpLyrMgr::LayerSizes();
-    pixels.push_back(C_InkBitmap::PixelSize());
-    BitmapData::makeRecycledAhead(pixels);
-    R::ReadInkAhead();
 }
 
 void MonthDrawing::rescale() {

@@ -44,8 +44,6 @@ public:
 private:
     void request();
     void start();
-    /// Begins on other threads what the steps will need: the pixels of the layers and the ink, the ink files.
-    void startAhead();
     void rescale();
     void drawLabels();
     void showLabels();

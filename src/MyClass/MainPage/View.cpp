@@ -28,12 +28,22 @@ void View::Resize() {
     colorStamps_.Resize();
     inkBitmap_.Resize();
     header_.Resize();
+    // A closed menu is drawn when it opens: its icons would cost each month drawing that follows a resize.
+    menuFits_ = false;
+    if (dotMenu_.GetSprite().parent())
+        fitMenu();
+}
+
+void View::fitMenu() {
+    menuFits_ = true;
     dotMenu_.Resize();
     placeOnPage(PagePart::DotMenu, dotMenu_.GetSprite());
 }
 
 void View::ShowMenu() {
     header_.RemoveFromParent();
+    if (!menuFits_)
+        fitMenu();
     dotMenu_.Show();
 }
 

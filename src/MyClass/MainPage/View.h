@@ -29,12 +29,15 @@ public:
     MyScene::Header::W_Header& GetHeader() { return header_; }
 
 private:
+    void fitMenu();
+
     Platform::Sprite& page_;
     C_InkBitmap inkBitmap_;
     LabelDrag drag_;
     C_ColorStamps colorStamps_;
     MyScene::Header::W_Header header_;
     MyScene::Menu::W_Menu dotMenu_;
+    bool menuFits_ = false;
 };
 
 } // namespace MyClass

@@ -3,8 +3,8 @@
 #include "Platform/Core/Run.h"
 #include "Platform/Device/Runtime.h"
 #include "Platform/Device/Window.h"
-#include "Platform/Storage/Files.h"
 #include "Platform/Storage/Pictures.h"
+#include "Platform/Storage/Sql.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -22,6 +22,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <future>
 #include <thread>
 #include <unistd.h>
 
@@ -64,9 +65,17 @@ QStringList systemLanguages() {
     return languages;
 }
 
-Host desktopHost(const Application& application, QTimer& alarm) {
+/// As `Files::storagePath` will give them, before there is a host to ask.
+QStringList storagePaths(const QString& folder, const QStringList& relativePaths) {
+    QStringList paths;
+    for (const QString& relativePath : relativePaths)
+        paths.append(folder + u'/' + relativePath);
+    return paths;
+}
+
+Host desktopHost(const Application& application, const QString& storageFolder, QTimer& alarm) {
     Host host;
-    host.storageFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    host.storageFolder = storageFolder;
     host.applicationFolder = findApplicationFolder(
         application.sharesFolderOf.isEmpty() ? application.name : application.sharesFolderOf);
     host.desktopFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -87,22 +96,28 @@ Host desktopHost(const Application& application, QTimer& alarm) {
     return host;
 }
 
-/// Checks the folders and takes the lock; says why not.
-bool claimStorage(const Host& host, QLockFile& lock) {
-    if (!QFileInfo(host.applicationFolder).isDir()) {
-        reportFailure("the application folder is missing: " + host.applicationFolder);
-        return false;
-    }
-    if (!Files::makeFolder(host.storageFolder))
-        return false;
+/// Makes the storage folder when missing and takes its lock; says why not, or nothing. It needs nothing of
+/// Qt's application object, so it goes on while that is made: taking the lock waits for the disk.
+QString lockStorage(const QString& folder, QLockFile& lock) {
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("cannot make the folder %1: %2").arg(folder, qt_error_string());
     lock.setStaleLockTime(0);
     // Removing succeeds only when no living process holds the lock. One that cannot even be written, as on a
     // full disk, does not keep the user from their calendar.
     if (lock.tryLock() || lock.error() != QLockFile::LockFailedError ||
         (lock.removeStaleLockFile() && lock.tryLock()))
-        return true;
-    reportFailure("already running on " + host.storageFolder);
-    return false;
+        return {};
+    return "already running on " + folder;
+}
+
+/// Checks the application folder and the outcome of `lockStorage`; says why not.
+bool claimStorage(const Host& host, const QString& lockFailure) {
+    const QString failure = !QFileInfo(host.applicationFolder).isDir()
+                                ? "the application folder is missing: " + host.applicationFolder
+                                : lockFailure;
+    if (!failure.isEmpty())
+        reportFailure(failure);
+    return failure.isEmpty();
 }
 
 void open(Window& window, const Application& application) {
@@ -128,27 +143,29 @@ int runOnDesktop(int argc, char** argv, const Application& application) {
     const QuitSignals quitSignals;
     QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QCoreApplication::setApplicationName(application.name);
+    // These go on while Qt's application object is made, which takes a while.
+    const QString storageFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QLockFile lock(storageFolder + "/lock");
+    auto locking = std::async(std::launch::async, lockStorage, storageFolder, std::ref(lock));
+    Pictures::EarlyPictures storedPictures(storagePaths(storageFolder, application.firstStoredPictures));
     const QApplication qt(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDesktopFileName(application.name);
     // Reading the system's fonts takes a while, and can go on beside the first steps of the start. Qt
     // guards its font database, and the thread ends before the application does.
     const std::jthread fonts([] { QFontDatabase::families(); });
+    const std::jthread databaseDriver(&SqlConnection::loadDriver);
 
     QTimer alarm;
     alarm.setSingleShot(true);
     alarm.setTimerType(Qt::PreciseTimer);
-    Host host = desktopHost(application, alarm);
-    QLockFile lock(host.storageFolder + "/lock");
-    if (!claimStorage(host, lock))
+    Host host = desktopHost(application, storageFolder, alarm);
+    if (!claimStorage(host, locking.get()))
         return EXIT_FAILURE;
 
     Runtime runtime(std::move(host));
     Pictures::decodeAhead(application.firstPictures + QStringList{application.iconPath});
-    QStringList storedPictures;
-    for (const QString& picture : application.firstStoredPictures)
-        storedPictures.append(Files::storagePath(picture));
-    Pictures::decodeFilesAhead(storedPictures);
+    storedPictures.handOver();
     Window& window = runtime.window();
     const QSocketNotifier signalled(quitSignals.descriptor(), QSocketNotifier::Read);
     QObject::connect(&alarm, &QTimer::timeout, &window, [&] { runtime.wake(); });

@@ -56,18 +56,33 @@ const QImage& Window::frame() {
         frame_ = QImage(runtime_.stage().size(), QImage::Format_RGB32);
         damage_.add(frame_.rect());
     }
+    paintDamage(frame_);
+    return frame_;
+}
+
+void Window::paintDamage(QPaintDevice& device) {
     const Damage damage = std::exchange(damage_, {});
     for (const QRect& area : damage.areas()) {
-        QPainter painter(&frame_);
+        QPainter painter(&device);
         painter.setClipRect(area);
         painter.fillRect(area, Qt::white);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         Renderer::paint(painter, runtime_.stage(), {}, area);
     }
-    return frame_;
 }
 
-void Window::paintEvent(QPaintEvent* /*event*/) {
+void Window::paintEvent(QPaintEvent* event) {
+    // Where a stage pixel is a pixel of the window's own buffer, the stage is painted there: a picture of
+    // its own would cost fresh pages and a copy of the whole stage. Areas that Qt asks for within one that
+    // changed join it, so each is painted as a whole, as in the picture. The picture, if a pixel ratio of
+    // before needed one, would miss what is painted here, so it goes.
+    if (devicePixelRatioF() == 1) {
+        frame_ = {};
+        for (const QRect& area : event->region())
+            damage_.add(area);
+        paintDamage(*this);
+        return;
+    }
     const QImage& picture = frame();
     QPainter painter(this);
     painter.scale(1 / devicePixelRatioF(), 1 / devicePixelRatioF());

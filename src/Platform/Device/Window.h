@@ -22,8 +22,6 @@ public:
 
     /// Asks for a repaint of whatever has changed on the stage.
     void refresh();
-    /// The stage as it is now.
-    const QImage& frame();
 
 protected:
     bool event(QEvent* event) override;
@@ -35,9 +33,14 @@ private:
     void onTouch(const QTouchEvent& event);
     void onWheel(const QWheelEvent& event);
     void handleInput(const QInputEvent& event, const std::function<void()>& route);
+    /// The stage as it is now, for a window whose pixels are not the stage's.
+    const QImage& frame();
+    /// Paints what has changed since the last call, and forgets it.
+    void paintDamage(QPaintDevice& device);
 
     Runtime& runtime_;
     QImage frame_;
+    /// What has changed since the last paint, in stage pixels.
     Damage damage_;
     /// Our clock less the input system's.
     std::optional<double> inputClockOffset_;

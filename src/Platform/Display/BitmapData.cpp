@@ -1,6 +1,5 @@
 #include "Platform/Display/BitmapData.h"
 
-#include "Platform/Core/MadeAhead.h"
 #include "Platform/Core/Numbers.h"
 #include "Platform/Display/Bitmap.h"
 #include "Platform/Display/Renderer.h"
@@ -9,7 +8,9 @@
 #include <QBuffer>
 #include <QPainter>
 
+#include <cstring>
 #include <deque>
+#include <future>
 
 namespace Platform {
 
@@ -18,8 +19,7 @@ namespace {
 constexpr auto Format = QImage::Format_ARGB32_Premultiplied;
 
 /// The pixels of recycled bitmaps that nobody can see any more, kept for the next of their size: each month
-/// drawing would otherwise wait for the system to hand it millions of fresh pages. Those of a coming drawing
-/// can be made ahead on a thread of their own, so that the first drawing does not wait for them either.
+/// drawing would otherwise wait for the system to hand it millions of fresh pages.
 class Spares {
 public:
     /// Never destroyed, since static bitmaps may let go of their pixels later than it would be.
@@ -28,53 +28,56 @@ public:
         return *spares;
     }
 
-    /// Transparent pixels.
-    QImage take(QSize size) {
+    /// `transparent` tells whether the pixels are known to be clear.
+    QImage take(QSize size, bool& transparent) {
         const auto found = std::find_if(kept_.begin(), kept_.end(),
-                                        [size](const QImage& image) { return image.size() == size; });
-        if (found != kept_.end()) {
-            QImage image = std::move(*found);
-            kept_.erase(found);
-            image.fill(0);
-            return image;
+                                        [size](const Spare& spare) { return spare.image.size() == size; });
+        transparent = false;
+        if (found == kept_.end())
+            return QImage(size, Format);
+        Spare spare = std::move(*found);
+        kept_.erase(found);
+        if (spare.readying.valid()) {
+            spare.readying.wait();
+            transparent = true;
         }
-        if (auto early = ahead_ ? ahead_->take(size) : std::nullopt)
-            return std::move(*early);
-        return transparent(size);
+        return std::move(spare.image);
     }
 
     /// Only what no other image shares; the oldest make room.
     void keep(QImage& image) {
-        if (!image.isDetached())
-            return;
-        if (kept_.size() == Most)
-            kept_.pop_front();
-        kept_.push_back(std::move(image));
+        if (image.isDetached())
+            add({std::move(image), {}});
     }
 
-    /// Begins, on one thread, what the kept pixels do not cover; those made ahead before are let go.
-    void makeAhead(std::vector<QSize> sizes) {
-        ahead_.reset();
-        for (const QImage& image : kept_) {
-            if (const auto found = std::find(sizes.begin(), sizes.end(), image.size()); found != sizes.end())
-                sizes.erase(found);
-        }
-        if (!sizes.empty())
-            ahead_ = std::make_unique<MadeAhead<QSize, QImage>>(std::move(sizes), transparent);
+    /// Fresh pixels, their pages cleared on a thread of their own meanwhile.
+    void ready(QSize size) {
+        QImage image(size, Format);
+        if (image.isNull())
+            return;
+        uchar* const bits = image.bits();
+        const auto bytes = static_cast<std::size_t>(image.sizeInBytes());
+        add({std::move(image),
+             std::async(std::launch::async, [bits, bytes] { std::memset(bits, 0, bytes); })});
     }
 
 private:
     /// More than a month drawing lets go of.
     static constexpr std::size_t Most = 8;
 
-    static QImage transparent(const QSize& size) {
-        QImage image(size, Format);
-        image.fill(0);
-        return image;
+    struct Spare {
+        QImage image;
+        /// While valid, another thread may be writing the pixels.
+        std::future<void> readying;
+    };
+
+    void add(Spare spare) {
+        if (kept_.size() == Most)
+            kept_.pop_front();
+        kept_.push_back(std::move(spare));
     }
 
-    std::deque<QImage> kept_;
-    std::unique_ptr<MadeAhead<QSize, QImage>> ahead_;
+    std::deque<Spare> kept_;
 };
 
 } // namespace
@@ -134,13 +137,16 @@ BitmapData::BitmapData(double width, double height, Argb fill)
 }
 
 BitmapData BitmapData::recycled(double width, double height) {
-    BitmapData bitmap(Spares::get().take({sideOf(width), sideOf(height)}));
+    bool transparent = false;
+    BitmapData bitmap(Spares::get().take({sideOf(width), sideOf(height)}, transparent));
     bitmap.pixels_->recycled = true;
+    if (!transparent)
+        bitmap.clear();
     return bitmap;
 }
 
-void BitmapData::makeRecycledAhead(const std::vector<QSize>& sizes) {
-    Spares::get().makeAhead(sizes);
+void BitmapData::readyRecycled(double width, double height) {
+    Spares::get().ready({sideOf(width), sideOf(height)});
 }
 
 BitmapData::BitmapData(const QImage& image) {

@@ -7,7 +7,6 @@
 #include <QTransform>
 
 #include <functional>
-
 #include <memory>
 #include <optional>
 #include <span>
@@ -60,9 +59,9 @@ public:
     /// A new transparent bitmap, on the pixels of an earlier recycled one of that size that nobody holds any
     /// more: for large bitmaps that are made afresh again and again.
     static BitmapData recycled(double width, double height);
-    /// Begins the pixels of the coming `recycled` bitmaps of these sizes, in whole pixels, on a thread of its
-    /// own, where spare ones will not do. Pixels begun by an earlier call and not yet taken are let go.
-    static void makeRecycledAhead(const std::vector<QSize>& sizes);
+    /// Readies the pixels of a coming `recycled` bitmap of that size on another thread, meanwhile: fresh
+    /// pages are slow to come by, and a first drawing would otherwise wait for each of them.
+    static void readyRecycled(double width, double height);
 
     explicit operator bool() const { return pixels_ != nullptr; }
     /// The same pixels, not equal ones.

@@ -6,7 +6,12 @@
 
 #include <QCache>
 #include <QFile>
+#include <QImageReader>
 
+#include <png.h>
+
+#include <climits>
+#include <cstring>
 #include <future>
 #include <map>
 
@@ -29,9 +34,72 @@ QByteArray readQuietly(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-/// On a thread of its own, which touches nothing of the run and reports nothing.
+void readRows(png_structp png, png_bytep into, png_size_t size) {
+    auto& bytes = *static_cast<QByteArrayView*>(png_get_io_ptr(png));
+    if (size > static_cast<png_size_t>(bytes.size()))
+        png_error(png, "truncated");
+    std::memcpy(into, bytes.data(), size);
+    bytes = bytes.sliced(static_cast<qsizetype>(size));
+}
+
+/// Reads an 8-bit picture as straight BGRA rows, as Qt's reader sees it: no gamma or colour conversion.
+/// False for other depths, and on any damage. Nothing with a destructor may live in here, for libpng leaves
+/// by a long jump.
+bool readBgra(png_structp png, png_infop info, QImage& picture, std::vector<png_bytep>& rows) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_info(png, info);
+    if (png_get_bit_depth(png, info) > 8)
+        return false;
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    // Qt's reader refuses pictures beyond its limit, and so does this one.
+    const qint64 limit = qint64{QImageReader::allocationLimit()} << 20;
+    if (width == 0 || height == 0 || width > INT_MAX / 4 || height > INT_MAX / 4 ||
+        (limit > 0 && qint64{4} * width * height > limit))
+        return false;
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    if ((png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) == 0 &&
+        !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_bgr(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    picture = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+    if (picture.isNull() || png_get_rowbytes(png, info) != static_cast<png_size_t>(picture.bytesPerLine()))
+        return false;
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        rows[y] = picture.scanLine(static_cast<int>(y));
+    png_read_image(png, rows.data());
+    return true;
+}
+
+/// Without Qt's image plugins, so before its application object exists. Null for what it cannot read
+/// exactly as `BitmapData::decodePng` would.
+QImage decodeAlone(const QByteArray& bytes) {
+    if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.constData()), 0, 8) != 0)
+        return {};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    QByteArrayView rest(bytes);
+    QImage picture;
+    std::vector<png_bytep> rows;
+    bool read = false;
+    if (info) {
+        png_set_read_fn(png, &rest, readRows);
+        read = readBgra(png, info, picture, rows);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return read ? picture.convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
+}
+
+/// On a thread of its own, which touches nothing of the run and reports nothing. Qt's reader, which is
+/// slower and waits for its plugins, reads only what the other cannot.
 QImage decodeQuietly(const QByteArray& bytes) {
-    return bytes.isEmpty() ? QImage() : BitmapData::decodePng(bytes).image();
+    const QImage picture = decodeAlone(bytes);
+    return picture.isNull() && !bytes.isEmpty() ? BitmapData::decodePng(bytes).image() : picture;
 }
 
 void startDecoding(const QString& path, std::function<QByteArray()> read) {
@@ -95,9 +163,15 @@ void decodeAhead(const QStringList& relativePaths) {
     }
 }
 
-void decodeFilesAhead(const QStringList& paths) {
+EarlyPictures::EarlyPictures(const QStringList& paths) {
     for (const QString& path : paths)
-        startDecoding(path, [bytes = readQuietly(path)] { return bytes; });
+        decodes_.emplace_back(path, std::async(std::launch::async, decodeAlone, readQuietly(path)));
+}
+
+void EarlyPictures::handOver() {
+    auto& ahead = perRun<Cache>().ahead;
+    for (auto& [path, decode] : std::exchange(decodes_, {}))
+        ahead.insert_or_assign(path, std::move(decode));
 }
 
 } // namespace Platform::Pictures

@@ -15,6 +15,8 @@ namespace Platform {
 
 namespace {
 
+constexpr QLatin1StringView Driver("QSQLITE");
+
 QVariant bindable(const QVariant& value) {
     if (value.typeId() == QMetaType::QDateTime)
         return toStoredDate(value.toDateTime());
@@ -60,7 +62,7 @@ auto whileAlive(const Object* owner, std::function<void(Result)> answer) {
 struct SqlConnection::Database {
     Database(QString file, QStringList statements) : path(std::move(file)), setUp(std::move(statements)) {
         static int connections = 0;
-        handle = QSqlDatabase::addDatabase("QSQLITE", QStringLiteral("store%1").arg(++connections));
+        handle = QSqlDatabase::addDatabase(Driver, QStringLiteral("store%1").arg(++connections));
         handle.setDatabaseName(path);
         // Another program's lock freezes the app for this long, so it is not waited out.
         handle.setConnectOptions("QSQLITE_BUSY_TIMEOUT=250");
@@ -125,6 +127,12 @@ SqlResult SqlConnection::Transaction::run(const SqlStatement& statement) {
     SqlResult result = ok_ ? database_.run(statement) : SqlResult();
     ok_ = result.ok;
     return result;
+}
+
+void SqlConnection::loadDriver() {
+    const QString name = QStringLiteral("driver");
+    QSqlDatabase::addDatabase(Driver, name);
+    QSqlDatabase::removeDatabase(name);
 }
 
 SqlConnection::SqlConnection(const QString& path, const QStringList& setUp)

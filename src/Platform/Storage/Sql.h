@@ -63,6 +63,9 @@ public:
     /// A file that cannot be read is never replaced.
     explicit SqlConnection(const QString& path, const QStringList& setUp = {});
 
+    /// Loads the database driver, on any thread, so that the first connection finds it loaded.
+    static void loadDriver();
+
     void open(const Object* owner, std::function<void(bool ok)> answer);
     /// Behind the requests made so far.
     void close();
