@@ -4,7 +4,7 @@
 #include "MyClass/Shell/App.h"
 #include "MyDataClass/MyData.h"
 #include "Platform/Core/Numbers.h"
-#include "Platform/Core/Parallel.h"
+#include "Platform/Core/Run.h"
 #include "Platform/Display/Sprite.h"
 #include "Platform/Text/Clusters.h"
 #include "Platform/Text/TextField.h"
@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <thread>
 
 using namespace MyDataClass;
 using namespace Platform;
@@ -21,10 +22,8 @@ namespace MyClass {
 namespace {
 
 constexpr int CacheMebibytes = 6;
-// Each thread first loads fonts of its own, which costs about as much as a few labels; and the threads take
-// turns at the font database, so that more than a few make no difference.
-constexpr qsizetype LabelsAThread = 12;
-constexpr qsizetype MostLabelThreads = 2;
+// Each thread loads fonts of its own, and only while no other does: a fifth would begin too late to help.
+constexpr std::size_t MostLabelThreads = 4;
 constexpr Rgb NoBar = 0xFFFFFF;
 // Below this a condensed text cannot be read, and its end gives way to an ellipsis instead.
 constexpr double NarrowestCaption = 0.6;
@@ -110,17 +109,55 @@ BitmapData maskedByItself(const BitmapData& picture) {
     return BitmapData(image);
 }
 
+GlowFilter glowOf(int s) {
+    return {.color = 0xFFFFFA, .blurX = 4.0 * s / 96, .blurY = 4.0 * s / 96, .strength = 10};
+}
+
+std::size_t labelThreadCount() {
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, MostLabelThreads + 1) - 1;
+}
+
+/// Those of every renderer of the run, so that the fonts that one has loaded serve them all.
+struct LabelThreads {
+    HelperThreads threads{labelThreadCount()};
+    int warmFor = 0;
+};
+
+HelperThreads& labelThreads() {
+    return perRun<LabelThreads>().threads;
+}
+
+/// Stamps and bars need a font each. Stamps take longer: all threads but one begin with them, at the front
+/// of a batch, and come to the bars at the back last.
+std::size_t stampThreads(bool stamps, bool bars) {
+    const std::size_t all = labelThreads().size();
+    return !bars ? all : !stamps ? 0 : std::max<std::size_t>(all - 1, 1);
+}
+
 } // namespace
 
 A_TextLabelRender::A_TextLabelRender()
-    : gridSize_(App::CellSize()), glow_{.color = 0xFFFFFA,
-                                        .blurX = 4.0 * gridSize_ / 96,
-                                        .blurY = 4.0 * gridSize_ / 96,
-                                        .strength = 10},
+    : maker_{.gridSize = App::CellSize(), .glow = glowOf(App::CellSize())},
       palette_(UI::F_ColorPalette::Create(CONST::PALETTE::BASIC6)), cache_(CacheMebibytes) {}
 
+void A_TextLabelRender::WarmUp(int gridSize) {
+    if (std::exchange(perRun<LabelThreads>().warmFor, gridSize) == gridSize)
+        return;
+    const Maker maker{.gridSize = gridSize, .glow = glowOf(gridSize)};
+    const std::size_t stamps = stampThreads(true, true);
+    labelThreads().start(
+        labelThreads().size(),
+        [maker, stamps](std::size_t i) {
+            if (i < stamps)
+                maker.stamp(QStringLiteral("🙂"));
+            else
+                maker.bar(QStringLiteral("0"), NoBar, PeriodPlace::Single);
+        },
+        stamps);
+}
+
 void A_TextLabelRender::Resize() {
-    if (std::exchange(gridSize_, App::CellSize()) != App::CellSize())
+    if (std::exchange(maker_.gridSize, App::CellSize()) != App::CellSize())
         cache_.clear();
 }
 
@@ -137,13 +174,15 @@ void A_TextLabelRender::DrawEmojiAt(BitmapData destination, int x, int y, const 
 
 A_TextLabelRender::Recipe A_TextLabelRender::recipeOf(const Label& label) const {
     if (label.emoji)
-        return {"stamp " + label.text, [this, text = label.text] { return makeStamp(text); }, false};
+        return {"stamp " + label.text, [maker = maker_, text = label.text] { return maker.stamp(text); },
+                false, true};
     const Rgb color = palette_[static_cast<std::size_t>(label.colorIndex) % palette_.size()];
     const int zindex = label.zindex;
     const QString caption =
         zindex == PeriodPlace::Middle || zindex == PeriodPlace::Last ? QString() : label.text;
     const QString key = "bar " + QString::number(color) + u' ' + QString::number(zindex) + u' ' + caption;
-    return {key, [=, this] { return makeBar(caption, color, zindex); }, !caption.isEmpty()};
+    return {key, [=, maker = maker_] { return maker.bar(caption, color, zindex); }, !caption.isEmpty(),
+            false};
 }
 
 BitmapData A_TextLabelRender::pictureOf(const Label& label) {
@@ -162,47 +201,78 @@ void A_TextLabelRender::keep(const Recipe& recipe, const BitmapData& picture) {
         dispatch(COMPLETE);
 }
 
-void A_TextLabelRender::Prepare(const std::vector<Label>& labels) {
-    std::vector<Recipe> missing;
+A_TextLabelRender::Batch A_TextLabelRender::startMaking(const std::vector<Label>& labels) {
+    Batch batch{.gridSize = maker_.gridSize};
     QSet<QString> seen;
     for (const Label& label : labels) {
         Recipe recipe = recipeOf(label);
         // A label picture takes about s² bytes. What the cache would let go of again is left to the drawing.
-        const bool fits =
-            static_cast<qsizetype>(missing.size()) < (CacheMebibytes << 20) / (2 * gridSize_ * gridSize_);
+        const bool fits = static_cast<qsizetype>(batch.recipes.size()) <
+                          (CacheMebibytes << 20) / (2 * maker_.gridSize * maker_.gridSize);
         if (fits && !seen.contains(recipe.key) && !cache_.find(recipe.key)) {
             seen.insert(recipe.key);
-            missing.push_back(std::move(recipe));
+            batch.recipes.push_back(std::move(recipe));
         }
     }
-    const auto count = static_cast<qsizetype>(missing.size());
-    const qsizetype helpers = std::min(count / LabelsAThread - 1, MostLabelThreads);
-    if (helpers < 1)
+    // One alone is made as soon on this thread.
+    if (batch.recipes.size() < 2)
+        return {};
+    const auto bars = std::stable_partition(batch.recipes.begin(), batch.recipes.end(),
+                                            [](const Recipe& recipe) { return recipe.emoji; });
+    const std::size_t front = stampThreads(bars != batch.recipes.begin(), bars != batch.recipes.end());
+    std::vector<std::function<BitmapData()>> makers;
+    for (const Recipe& recipe : batch.recipes)
+        makers.push_back(recipe.make);
+    batch.pictures = std::make_shared<std::vector<BitmapData>>(makers.size());
+    const std::size_t count = makers.size();
+    batch.jobs = labelThreads().start(
+        count,
+        [makers = std::move(makers), pictures = batch.pictures](std::size_t i) {
+            (*pictures)[i] = makers[i]();
+        },
+        front);
+    return batch;
+}
+
+void A_TextLabelRender::finish(const Batch& batch) {
+    batch.jobs.wait();
+    if (batch.gridSize != maker_.gridSize)
         return;
-    std::vector<BitmapData> pictures(missing.size());
-    inParallel(
-        missing.size(), [&](std::size_t i) { pictures[i] = missing[i].make(); },
-        static_cast<std::size_t>(helpers) + 1);
-    for (std::size_t i = 0; i < missing.size(); ++i)
-        keep(missing[i], pictures[i]);
+    for (std::size_t i = 0; i < batch.recipes.size(); ++i)
+        keep(batch.recipes[i], (*batch.pictures)[i]);
+}
+
+void A_TextLabelRender::PrepareAhead(const std::vector<Label>& labels) {
+    Resize();
+    if (ahead_)
+        finish(*std::exchange(ahead_, std::nullopt));
+    ahead_ = startMaking(labels);
+}
+
+void A_TextLabelRender::Prepare(const std::vector<Label>& labels) {
+    if (ahead_)
+        finish(*std::exchange(ahead_, std::nullopt));
+    Batch batch = startMaking(labels);
+    finish(batch);
 }
 
 void A_TextLabelRender::DrawLabel(const QString& text, Rgb color, BitmapData destination) {
+    const int s = maker_.gridSize;
     destination.clear();
-    drawBar(destination, gridSize_, 0.05 * gridSize_, 0.925 * gridSize_, color, 0.88);
-    drawCaption(destination, text);
+    drawBar(destination, s, 0.05 * s, 0.925 * s, color, 0.88);
+    maker_.drawCaption(destination, text);
     if (!text.isEmpty())
         dispatch(COMPLETE);
 }
 
 void A_TextLabelRender::DrawEmoji(const QString& text, Rgb, BitmapData destination) {
     destination.clear();
-    drawFitted(destination, renderEmoji(text), gridSize_);
-    destination.applyFilter(glow_);
+    drawFitted(destination, maker_.emoji(text), maker_.gridSize);
+    destination.applyFilter(maker_.glow);
 }
 
-BitmapData A_TextLabelRender::makeBar(const QString& text, Rgb color, int zindex) const {
-    const int s = gridSize_;
+BitmapData A_TextLabelRender::Maker::bar(const QString& text, Rgb color, int zindex) const {
+    const int s = gridSize;
     const BarSpan span = spanOf(zindex);
     BitmapData bar(s, s / 4.0);
     drawBar(bar, s, toInt(span.left * s), toInt(span.width * s), color, 0.9);
@@ -210,28 +280,28 @@ BitmapData A_TextLabelRender::makeBar(const QString& text, Rgb color, int zindex
     return maskedByItself(bar);
 }
 
-BitmapData A_TextLabelRender::makeStamp(const QString& text) const {
-    BitmapData emoji = renderEmoji(text);
-    emoji.applyFilter(glow_);
-    BitmapData stamp(gridSize_ / 2.0, gridSize_ / 2.0);
-    drawFitted(stamp, emoji, gridSize_);
+BitmapData A_TextLabelRender::Maker::stamp(const QString& text) const {
+    BitmapData picture = emoji(text);
+    picture.applyFilter(glow);
+    BitmapData stamp(gridSize / 2.0, gridSize / 2.0);
+    drawFitted(stamp, picture, gridSize);
     return maskedByItself(stamp);
 }
 
-void A_TextLabelRender::drawCaption(BitmapData& destination, const QString& text) const {
+void A_TextLabelRender::Maker::drawCaption(BitmapData& destination, const QString& text) const {
     if (text.isEmpty())
         return;
-    const int s = gridSize_;
+    const int s = gridSize;
     BitmapData caption = renderText(text, s / 8, {toInt(0.9 * s), barHeight(s)}, NarrowestCaption);
-    caption.applyFilter(glow_);
+    caption.applyFilter(glow);
     // On whole pixels, or small letters would blur.
     const QRect bounds = caption.visibleBounds();
     const int top = roundToInt((s / 4.0 - bounds.height()) / 2 + 0.0125 * s);
     destination.blendPixels(caption, bounds, {(s - bounds.width()) / 2, top});
 }
 
-BitmapData A_TextLabelRender::renderEmoji(const QString& text) const {
-    return renderText(text, 31 * gridSize_ / 96, {2 * gridSize_, gridSize_ / 2}, 0);
+BitmapData A_TextLabelRender::Maker::emoji(const QString& text) const {
+    return renderText(text, 31 * gridSize / 96, {2 * gridSize, gridSize / 2}, 0);
 }
 
 } // namespace MyClass

@@ -3,6 +3,7 @@
 #include "MyClass/Calendar/BitmapCache.h"
 #include "MyInterface/IView.h"
 #include "Platform/Core/Events.h"
+#include "Platform/Core/HelperThreads.h"
 
 namespace MyClass {
 
@@ -29,9 +30,15 @@ public:
         int colorIndex = 0;
         int zindex = 0;
     };
-    /// Makes the pictures of these labels that are not at hand yet, several at a time, so that a month full
-    /// of new ones draws sooner. Making pictures is all that the other threads run.
+    /// Makes the pictures of these labels that are not at hand yet, several at a time on threads of its own,
+    /// so that a month full of new ones draws sooner. Making pictures is all that those threads run.
     void Prepare(const std::vector<Label>& labels);
+    /// Starts making them at the present cell size and returns at once, for a drawing that has other work to
+    /// do before its labels. The next `Prepare` takes them.
+    void PrepareAhead(const std::vector<Label>& labels);
+    /// Lets the threads that make pictures load what they need for that cell size before any picture is
+    /// asked for: Qt loads fonts for each thread anew, and for one thread at a time.
+    static void WarmUp(int gridSize);
 
     /// For stamp buttons. Both replace all that the destination holds: one of s × s/4 for a label, and one of
     /// any size for emoji, which have no use for the colour.
@@ -39,25 +46,43 @@ public:
     void DrawEmoji(const QString& text, Platform::Rgb color, Platform::BitmapData destination);
 
 private:
+    /// Makes the pictures of one cell size. A copy may go on working on another thread while the renderer
+    /// is resized.
+    struct Maker {
+        int gridSize;
+        Platform::GlowFilter glow;
+
+        Platform::BitmapData bar(const QString& text, Platform::Rgb color, int zindex) const;
+        Platform::BitmapData stamp(const QString& text) const;
+        void drawCaption(Platform::BitmapData& destination, const QString& text) const;
+        Platform::BitmapData emoji(const QString& text) const;
+    };
     struct Recipe {
         QString key;
-        /// Reads nothing that changes while pictures are made: it may run on any thread.
+        /// Works on copies: it may run on any thread.
         std::function<Platform::BitmapData()> make;
         bool hasCaption;
+        bool emoji;
     };
+    /// Pictures under way on the helpers, and the cell size they are for.
+    struct Batch {
+        int gridSize = 0;
+        std::vector<Recipe> recipes;
+        std::shared_ptr<std::vector<Platform::BitmapData>> pictures;
+        Platform::HelperThreads::Batch jobs;
+    };
+
     Recipe recipeOf(const Label& label) const;
     Platform::BitmapData pictureOf(const Label& label);
     void keep(const Recipe& recipe, const Platform::BitmapData& picture);
+    Batch startMaking(const std::vector<Label>& labels);
+    /// Waits for the batch and keeps its pictures, unless the cell size has changed since it began.
+    void finish(const Batch& batch);
 
-    Platform::BitmapData makeBar(const QString& text, Platform::Rgb color, int zindex) const;
-    Platform::BitmapData makeStamp(const QString& text) const;
-    void drawCaption(Platform::BitmapData& destination, const QString& text) const;
-    Platform::BitmapData renderEmoji(const QString& text) const;
-
-    int gridSize_;
-    Platform::GlowFilter glow_;
+    Maker maker_;
     std::vector<Platform::Rgb> palette_;
     BitmapCache cache_;
+    std::optional<Batch> ahead_;
 };
 
 } // namespace MyClass

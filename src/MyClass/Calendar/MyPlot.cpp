@@ -43,6 +43,15 @@ auto fieldOf(const std::vector<Item>& items, Field field) {
     return values;
 }
 
+std::vector<A_TextLabelRender::Label> labelsOf(const MyDataList& items) {
+    std::vector<A_TextLabelRender::Label> labels;
+    for (const MyDataPtr& item : items) {
+        if (item->Layer == ItemLayer::Text || item->Layer == ItemLayer::Emoji)
+            labels.push_back({item->Text, item->Layer == ItemLayer::Emoji, item->Value, item->Zindex});
+    }
+    return labels;
+}
+
 template <class Matches>
 const Item* firstOf(const std::vector<Item>& items, Matches matches) {
     const auto found = std::find_if(items.begin(), items.end(), matches);
@@ -76,6 +85,14 @@ void MyPlot::Labels(const DateTable& window, Done done) {
     select(true, std::move(done));
 }
 
+void MyPlot::Foresee(const DateTable& window) {
+    MySqlite::getInstance().selectLooks(window.first(), window.last(), this,
+                                        [](bool ok, const MyDataList& rows) {
+                                            if (ok)
+                                                App::TextLabelRender->PrepareAhead(labelsOf(rows));
+                                        });
+}
+
 void MyPlot::Replot(Done done) {
     select(true, std::move(done));
 }
@@ -100,8 +117,14 @@ void MyPlot::select(bool redraw, Done done) {
 void MyPlot::place(const MyDataList& rows, const DateTable& window) {
     listedFrom_ = window.first();
     items_.clear();
+    // The rows come by date, and the cell of a day is found once.
+    std::optional<QDateTime> lastDate;
+    std::optional<CalPosMN> cell;
     for (const MyDataPtr& row : rows) {
-        const auto cell = window.cellOf(row->Date);
+        if (lastDate != row->Date) {
+            lastDate = row->Date;
+            cell = window.cellOf(row->Date);
+        }
         const auto size = sizeOfLayer(row->Layer, gridSize_);
         if (!cell || !size)
             continue;
@@ -116,13 +139,7 @@ void MyPlot::place(const MyDataList& rows, const DateTable& window) {
 
 void MyPlot::drawItems() {
     dstBmp_.clear();
-    std::vector<A_TextLabelRender::Label> labels;
-    for (const Item& item : items_) {
-        const MyData& data = *item.data;
-        if (data.Layer == ItemLayer::Text || data.Layer == ItemLayer::Emoji)
-            labels.push_back({data.Text, data.Layer == ItemLayer::Emoji, data.Value, data.Zindex});
-    }
-    App::TextLabelRender->Prepare(labels);
+    App::TextLabelRender->Prepare(labelsOf(GetDataList()));
     for (const Item& item : items_) {
         const MyData& data = *item.data;
         const QPoint at = item.rect.topLeft();

@@ -35,6 +35,9 @@ public:
     static void ReadyBitmap(int gridSize);
     /// Selects and draws the days of that table, which is the window from then on.
     void Labels(const DateTable& window, Done done = {});
+    /// Starts making the pictures of that table's text labels and stamps, for a `Labels` that follows other
+    /// work.
+    void Foresee(const DateTable& window);
     /// Selects the window again and redraws the same bitmap.
     void Replot(Done done = {});
     /// Selects the window again and leaves the bitmap alone.

@@ -93,6 +93,8 @@ void MonthDrawing::start() {
     Managers::aBmpLyrMgr::ReadyLayers(cellSize);
     MyPlot::ReadyBitmap(cellSize);
     C_InkBitmap::ReadyBitmap(cellSize);
+    // Made on other threads while this one rescales the rest.
+    MyPlot::getInstance().Foresee(myCal_.GetDateTable());
     model_.once(Model::LOADED, this, &MonthDrawing::rescale);
     model_.Resize();
 }

@@ -99,6 +99,9 @@ C_Logo& VM_MainPage::Logo() {
 }
 
 void VM_MainPage::load() {
+    // The month's label pictures are made on threads that first load fonts of their own. They may begin
+    // with that now.
+    A_TextLabelRender::WarmUp(Layout::CalcScale(stage().stageWidth(), stage().stageHeight()).toInt());
     model_ = std::make_unique<Model>();
     App::AddModel(*model_);
     model_->once(Model::LOADED, this, &VM_MainPage::build);

@@ -47,6 +47,12 @@ SqlStatement select(const QDateTime& begin, const QDateTime& end) {
             {{":begin", begin}, {":end", end}}};
 }
 
+SqlStatement selectLooks(const QDateTime& begin, const QDateTime& end) {
+    return {"SELECT Layer, Value, Zindex, Text FROM MyData WHERE _Date >= :begin AND _Date <= :end "
+            "AND Layer IN (:text, :emoji)",
+            {{":begin", begin}, {":end", end}, {":text", ItemLayer::Text}, {":emoji", ItemLayer::Emoji}}};
+}
+
 SqlStatement insert(const MyData& item) {
     return {"INSERT INTO MyData (Label, _Date, X, Y, Now)VALUES (:label, :date, :x, :y, :now)",
             placeOf(item)};
@@ -89,21 +95,40 @@ SqlStatement updateZindex(const MyData& item) {
 } // namespace Statement
 
 MyDataList itemsOf(const SqlResult& result) {
+    // Rows share their days, and each conversion asks the system for its time zone again.
+    QHash<QString, QDateTime> dates;
+    const auto dateOf = [&dates](const QVariant& stored) {
+        const QString text = stored.toString();
+        const auto known = dates.constFind(text);
+        return known != dates.cend() ? *known : *dates.insert(text, fromStoredDate(text));
+    };
     MyDataList items;
     items.reserve(result.rows.size());
     for (const SqlRow& row : result.rows) {
         items.push_back(std::make_shared<MyData>(MyData{.Id = row[u"Id"].toInt(),
                                                         .Label = row[u"Label"].toInt(),
-                                                        .Date = fromStoredDate(row[u"_Date"].toString()),
+                                                        .Date = dateOf(row[u"_Date"]),
                                                         .X = row[u"X"].toDouble(),
                                                         .Y = row[u"Y"].toDouble(),
-                                                        .Now = fromStoredDate(row[u"Now"].toString()),
+                                                        .Now = dateOf(row[u"Now"]),
                                                         .Zindex = row[u"Zindex"].toInt(),
                                                         .Layer = row[u"Layer"].toInt(),
                                                         .Value = row[u"Value"].toInt(),
                                                         .Memo = optionalText(row[u"Memo"]),
                                                         .Text = row[u"Text"].toString(),
                                                         .Link = optionalText(row[u"Link"])}));
+    }
+    return items;
+}
+
+MyDataList looksOf(const SqlResult& result) {
+    MyDataList items;
+    items.reserve(result.rows.size());
+    for (const SqlRow& row : result.rows) {
+        items.push_back(std::make_shared<MyData>(MyData{.Zindex = row[u"Zindex"].toInt(),
+                                                        .Layer = row[u"Layer"].toInt(),
+                                                        .Value = row[u"Value"].toInt(),
+                                                        .Text = row[u"Text"].toString()}));
     }
     return items;
 }
@@ -166,6 +191,13 @@ void MySqlite::select(const QDateTime& begin, const QDateTime& end, Owner owner,
               if (answer)
                   answer(result.ok, itemsOf(result));
           });
+}
+
+void MySqlite::selectLooks(const QDateTime& begin, const QDateTime& end, Owner owner, Selected answer) {
+    connection_.execute(Statement::selectLooks(begin, end), this,
+                        [reply = whileOwned(owner, std::move(answer))](const SqlResult& result) {
+                            reply(result.ok, looksOf(result));
+                        });
 }
 
 void MySqlite::insert(const MyData& item, Owner owner, Inserted answer) {

@@ -54,6 +54,9 @@ public:
 
     /// Both bounds count. By date, and within a day in the order of placing.
     void select(const QDateTime& begin, const QDateTime& end, Owner owner = nullptr, Selected answer = {});
+    /// The layer, colour, period place and text of the text labels and stamps of those days, and nothing
+    /// else of them. It announces nothing and leaves `myResults` alone: it serves pictures made ahead.
+    void selectLooks(const QDateTime& begin, const QDateTime& end, Owner owner, Selected answer);
     /// Stores a colour label: kind, day, place and creation time.
     void insert(const MyDataClass::MyData& item, Owner owner = nullptr, Inserted answer = {});
     /// Stores a text label or stamp: its colour, text, layer and period place as well.

@@ -182,22 +182,27 @@ TEST_F(Items, AStampIsCentredAndSeveralEmojiAreSqueezedAcrossOnly) {
     EXPECT_NEAR(three.height(), one.height(), 1);
 }
 
-// Labels made side by side on other threads look exactly like those made one by one.
+// Labels made side by side on other threads look exactly like those made one by one, whether they were begun
+// ahead or not; and once prepared, they are not made again.
 TEST_F(Items, PreparedLabelsAreThoseOfTheirTexts) {
     const QStringList emoji{"😄", "🍅", "🇯🇵", "👨‍👩‍👧", "❤️", "👍🏽", "🍜", "🎫", "🍅",
                             "🐈", "☀", "🍰"};
     std::vector<A_TextLabelRender::Label> labels;
     for (const QString& text : emoji)
         labels.push_back({.text = text, .emoji = true});
-    // Enough for three threads.
     for (int i = 0; i < 36; ++i) {
         labels.push_back(
             {.text = "Gym " + QString::number(i % 7) + emoji[i % 12], .colorIndex = i, .zindex = i % 5});
     }
+    A_TextLabelRender ahead;
+    ahead.PrepareAhead(labels);
     int captions = 0;
     render.on(A_TextLabelRender::COMPLETE, &plot, [&] { ++captions; });
+    ahead.on(A_TextLabelRender::COMPLETE, &plot, [&] { ++captions; });
     render.Prepare(labels);
-    EXPECT_GT(captions, 0);
+    ahead.Prepare(labels);
+    const int made = captions;
+    EXPECT_GT(made, 0);
 
     A_TextLabelRender oneByOne;
     const auto draw = [](A_TextLabelRender& renderer, const A_TextLabelRender::Label& label) {
@@ -212,7 +217,20 @@ TEST_F(Items, PreparedLabelsAreThoseOfTheirTexts) {
         const BitmapData single = draw(oneByOne, label);
         EXPECT_FALSE(single.visibleBounds().isEmpty()) << label.text.toStdString();
         EXPECT_EQ(draw(render, label).image(), single.image()) << label.text.toStdString();
+        EXPECT_EQ(draw(ahead, label).image(), single.image()) << label.text.toStdString();
     }
+    EXPECT_EQ(captions, made);
+}
+
+TEST_F(Items, PicturesBegunAheadAreDroppedWhenTheCellSizeChanges) {
+    const std::vector<A_TextLabelRender::Label> labels{{.text = "Gym"}, {.text = "😄", .emoji = true}};
+    render.PrepareAhead(labels);
+    init("128");
+    render.Prepare(labels);
+    const BitmapData picture(256, 128);
+    render.DrawAt(picture, 0, 0, "Gym", 0, 0);
+    render.DrawEmojiAt(picture, 0, 64, "😄");
+    EXPECT_EQ(picture.visibleBounds().width(), 124);
 }
 
 TEST_F(Items, ButtonPicturesShowOnlyWhatWasDrawnLast) {

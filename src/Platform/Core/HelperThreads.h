@@ -1,0 +1,63 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Platform {
+
+/// A few threads that stay as long as their owner and take its jobs in turn. What a job loads for its
+/// thread serves every later job there: Qt loads fonts for each thread anew, one thread at a time, and one
+/// font costs about as much as drawing a label. Jobs keep to the rules of `inParallel`.
+class HelperThreads {
+    struct Work;
+
+public:
+    static constexpr std::size_t All = std::numeric_limits<std::size_t>::max();
+
+    /// The threads start with the first batch.
+    explicit HelperThreads(std::size_t threads);
+    /// Waits for every job given, begun or not.
+    ~HelperThreads();
+    HelperThreads(const HelperThreads&) = delete;
+    HelperThreads& operator=(const HelperThreads&) = delete;
+
+    std::size_t size() const { return size_; }
+
+    /// Jobs handed out together. A default batch has ended.
+    class Batch {
+    public:
+        Batch() = default;
+        /// Returns when every job of the batch has ended.
+        void wait() const;
+
+    private:
+        friend HelperThreads;
+        explicit Batch(std::shared_ptr<Work> work) : work_(std::move(work)) {}
+        std::shared_ptr<Work> work_;
+    };
+
+    /// Starts `job(0)` to `job(count - 1)` and returns at once. The first `frontThreads` helpers take the
+    /// jobs from the front, one after the other, and the rest from the back. Jobs of two kinds that need
+    /// different things loaded can so lie at the two ends: a thread comes to the other kind only when its own
+    /// has run out.
+    Batch start(std::size_t count, std::function<void(std::size_t)> job, std::size_t frontThreads = All);
+
+private:
+    void serve(std::size_t thread);
+
+    std::size_t size_;
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable jobsGiven_;
+    std::deque<std::shared_ptr<Work>> queue_;
+    bool ending_ = false;
+};
+
+} // namespace Platform
