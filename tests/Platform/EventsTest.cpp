@@ -165,3 +165,16 @@ TEST(Resizing, AMissedResizeIsMadeUpForOnce) {
 }
 
 } // namespace
+
+TEST(Runs, FindOnlyWhatThisRunHasMade) {
+    struct Made {
+        int value = 0;
+    };
+    for (int run = 0; run < 2; ++run) {
+        const Testing::TestDevice device;
+        EXPECT_EQ(PerRun::find<Made>(), nullptr);
+        perRun<Made>().value = 1;
+        ASSERT_EQ(PerRun::find<Made>(), &perRun<Made>());
+        EXPECT_EQ(PerRun::find<Made>()->value, 1);
+    }
+}

@@ -88,6 +88,39 @@ TEST(Files, MissingAndUnreadableAreToldApart) {
     EXPECT_EQ(device.failures.size(), 3);
 }
 
+// Reading ahead changes when the work is done, never what a read answers or reports.
+TEST(Files, ReadAheadAnswerAsWithout) {
+    Testing::TestDevice device;
+    const auto path = [](const char* name) { return Files::storagePath(name); };
+    const auto changeOutside = [&](const char* name, const QByteArray& bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    };
+    ASSERT_TRUE(Files::write(path("a"), "a") && Files::makeFolder(path("c")));
+    Files::readAhead({path("a"), path("c"), path("none")});
+    EXPECT_EQ(Files::read(path("a")).bytes, "a");
+    EXPECT_EQ(Files::read(path("none")).status, Files::Content::Status::Missing);
+    EXPECT_THAT(device.failures, IsEmpty());
+    EXPECT_EQ(Files::read(path("c")).status, Files::Content::Status::Unreadable);
+    EXPECT_EQ(device.failures.size(), 1);
+    // Each is taken once.
+    changeOutside("a", "A");
+    EXPECT_EQ(Files::read(path("a")).bytes, "A");
+
+    // What the app changes may change any file read ahead.
+    const std::function<bool()> changes[] = {[&] { return Files::write(path("other"), ""); },
+                                             [&] { return Files::rename(path("other"), path("moved")); },
+                                             [&] { return Files::remove(path("moved")); }};
+    for (const auto& change : changes) {
+        changeOutside("b", "old");
+        Files::readAhead({path("b"), path("a")});
+        ASSERT_EQ(Files::read(path("a")).bytes, "A");
+        changeOutside("b", "new");
+        ASSERT_TRUE(change());
+        EXPECT_EQ(Files::read(path("b")).bytes, "new");
+    }
+}
+
 TEST(Pictures, AreDecodedOnceAndTheCacheCannotBeDrawnInto) {
     const QTemporaryDir folder;
     Testing::TestDevice device({.applicationFolder = folder.path()});

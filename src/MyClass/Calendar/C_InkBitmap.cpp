@@ -66,22 +66,30 @@ QPolygonF pathOf(const std::vector<InkPoint>& points, const QTransform& padToTil
     return simplified(padToTile.map(MANGA::CatmullRom::Sample(coordinates, false, SamplesPerSpan)));
 }
 
-std::vector<FineLine> linesOf(const std::vector<InkStroke>& strokes, const QRect& tile,
-                              const std::vector<Rgb>& palette) {
+/// From this thread's generators, which are left as the days drawn one after another leave them.
+std::vector<double> widthsOf(const std::vector<InkStroke>& strokes, int scaleCode) {
     if (strokes.empty())
         return {};
     // The last stroke seeds the widths of them all, so a file looks the same every time.
     UTIL::MathUtil::SetSeedXor(strokes.back().seed());
     UTIL::MathUtil::SetSeed_Int(static_cast<int>(strokes.back().seed()));
+    std::vector<double> widths;
+    for (const InkStroke& stroke : strokes) {
+        const double thickness = stroke.style.thicknessAt(scaleCode);
+        widths.push_back(UTIL::MathUtil::XorMinMax(toInt(thickness), toInt(0.4 * thickness)) * PadToTile);
+    }
+    return widths;
+}
 
+/// Touches nothing shared, so that the days are made side by side.
+std::vector<FineLine> linesOf(const std::vector<InkStroke>& strokes, const std::vector<double>& widths,
+                              const QRect& tile, const std::vector<Rgb>& palette) {
     const int scaleCode = InkStyle::scaleCodeOf(tile.width());
     const QTransform padToTile = scaleThenMove(PadToTile, PadToTile, tile.x(), tile.y());
     std::vector<FineLine> lines;
-    for (const InkStroke& stroke : strokes) {
-        const double thickness = stroke.style.thicknessAt(scaleCode);
-        const auto width = UTIL::MathUtil::XorMinMax(toInt(thickness), toInt(0.4 * thickness));
-        lines.push_back({pathOf(stroke.pointsAt(scaleCode), padToTile), width * PadToTile,
-                         palette[static_cast<std::size_t>(stroke.style.colorIndex)]});
+    for (std::size_t k = 0; k < strokes.size(); ++k) {
+        lines.push_back({pathOf(strokes[k].pointsAt(scaleCode), padToTile), widths[k],
+                         palette[static_cast<std::size_t>(strokes[k].style.colorIndex)]});
     }
     return lines;
 }
@@ -117,14 +125,20 @@ void C_InkBitmap::LoadAsync() {
 void C_InkBitmap::drawDays() {
     BitmapData pixels = bitmap_.bitmapData();
     const int s = pixels.width() / GridColumns;
+    std::vector<QRect> tiles;
+    std::vector<const std::vector<InkStroke>*> strokes;
+    std::vector<std::vector<double>> widths;
     for (int index = 0; index < GridCells; ++index) {
         const auto& day = App::R->InkDataList()[static_cast<std::size_t>(index)];
         if (!day)
             continue;
         const auto cell = CalPosMN::fromIndex(index);
-        const QRect tile(s * cell.m, s * cell.n, s, s);
-        pixels.drawFineLines(linesOf(day->GetDataAt(0).Strokes, tile, palette_), tile);
+        tiles.emplace_back(s * cell.m, s * cell.n, s, s);
+        strokes.push_back(&day->GetDataAt(0).Strokes);
+        widths.push_back(widthsOf(*strokes.back(), InkStyle::scaleCodeOf(s)));
     }
+    pixels.drawFineLines(tiles,
+                         [&](std::size_t k) { return linesOf(*strokes[k], widths[k], tiles[k], palette_); });
     dispatch(LOADED);
 }
 

@@ -91,7 +91,7 @@ void Logic::ShowCreditURL() {
 }
 
 void Logic::ShowCreditURLorQuit() {
-    if (!P_CreditURL::getInstance().isVisible()) {
+    if (!P_CreditURL::IsShown()) {
         ShowCreditURL();
         return;
     }
@@ -100,7 +100,9 @@ void Logic::ShowCreditURLorQuit() {
 }
 
 void Logic::HideCreditURL() {
-    P_CreditURL::getInstance().Hide();
+    // Never made, it has nothing to hide.
+    if (auto* page = Platform::PerRun::find<P_CreditURL>())
+        page->Hide();
 }
 
 void Logic::Quit() {

@@ -10,6 +10,7 @@
 #include "MyClass/MainPage/Model.h"
 #include "MyClass/Shell/App.h"
 #include "MyClass/Shell/MySettings.h"
+#include "MyClass/Storage/R.h"
 #include "MyRes/SheetGeometry.h"
 #include "Platform/Core/Numbers.h"
 #include "Platform/Storage/Pictures.h"
@@ -79,6 +80,7 @@ void MonthDrawing::request() {
 void MonthDrawing::start() {
     wanted_ = false;
     running_ = true;
+    R::ReadInkAhead();
     if (!std::exchange(refitWanted_, false) && Fits()) {
         drawLabels();
         return;

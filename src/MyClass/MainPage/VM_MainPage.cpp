@@ -388,7 +388,7 @@ void VM_MainPage::onKeyDown(KeyEvent& key) {
         key.preventDefault();
     if (IsOverlayOpen() && !(key.keyCode == 'Q' && key.ctrl))
         return;
-    if (P_CreditURL::getInstance().isVisible() && !isBack && key.keyCode != 'Q')
+    if (P_CreditURL::IsShown() && !isBack && key.keyCode != 'Q')
         return;
     parts_->key.Exec(key);
 }

@@ -59,6 +59,10 @@ void R::start(const QString& id, EventType<Outcome> event, std::function<bool()>
     });
 }
 
+void R::ReadInkAhead() {
+    Files::readAhead(D_FilePath::GetRsrcPathList(CONST::RES::ink_dat));
+}
+
 bool R::readInkDays(const QStringList& paths) {
     SaveUnwrittenInk();
     bool allRead = true;

@@ -31,6 +31,9 @@ public:
     void LoadAsync(const QString& id) override;
     /// `CONST::RES::ink_dat` answers `LoadedAll`.
     void OpenAsync(const QString& id);
+    /// Starts reading the ink day files of the shown month on a thread of its own, for the next
+    /// `OpenAsync(CONST::RES::ink_dat)` to find read.
+    static void ReadInkAhead();
     void PrepareAsync() override {}
     void Clear() { sheet_ = {}; }
 

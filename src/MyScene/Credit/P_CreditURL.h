@@ -15,6 +15,11 @@ class P_CreditURL : public Platform::Sprite, public MyInterface::IPage, private 
 public:
     /// Hidden at first.
     static P_CreditURL& getInstance() { return Platform::perRun<P_CreditURL>(); }
+    /// Whether it has been made and is shown; making it only to ask would take a while.
+    static bool IsShown() {
+        const P_CreditURL* page = Platform::PerRun::find<P_CreditURL>();
+        return page && page->isVisible();
+    }
 
     void Show();
     /// It stays a child of its parent.

@@ -34,12 +34,25 @@ void atRunEnd(std::function<void()> cleanUp);
 struct PerRun {
     template <class T>
     static T& get() {
-        static T* instance = nullptr;
+        T*& instance = slot<T>();
         if (!instance) {
             instance = new T;
-            atRunEnd([] { delete std::exchange(instance, nullptr); });
+            atRunEnd([] { delete std::exchange(slot<T>(), nullptr); });
         }
         return *instance;
+    }
+
+    /// Null while this run has not made its `T`.
+    template <class T>
+    static T* find() {
+        return slot<T>();
+    }
+
+private:
+    template <class T>
+    static T*& slot() {
+        static T* instance = nullptr;
+        return instance;
     }
 };
 

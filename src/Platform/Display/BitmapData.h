@@ -6,9 +6,11 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace Platform {
 
@@ -92,6 +94,10 @@ public:
     void draw(const BitmapData& source, const QTransform& transform = {}, const DrawOptions& options = {});
     /// For thousands of lines a few pixels wide, which it draws several times faster than `Graphics` does.
     void drawFineLines(std::span<const FineLine> lines, const QRect& clip);
+    /// The same for areas that do not overlap, made and drawn side by side on several threads: `linesOf(k)`
+    /// gives the lines of `clips[k]`, and touches nothing that another thread uses.
+    void drawFineLines(std::span<const QRect> clips,
+                       const std::function<std::vector<FineLine>(std::size_t)>& linesOf);
 
     void applyFilter(const Filter& filter);
     void colorTransform(const ColorTransform& transform);

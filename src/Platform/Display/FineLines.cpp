@@ -1,5 +1,6 @@
 #include "Platform/Display/BitmapData.h"
 
+#include "Platform/Core/Parallel.h"
 #include "Platform/Display/Pixels.h"
 
 #include <algorithm>
@@ -24,11 +25,9 @@ public:
             addSegment(line.points[i], line.points[i + 1], reach, i == 0, i + 1 == last);
     }
 
-    /// Lays the colour over the image, and is empty again.
-    void paint(QImage& image, Rgb color) {
+    /// Lays the colour over the pixels, rows `stride` apart, and is empty again.
+    void paint(QRgb* pixels, qsizetype stride, Rgb color) {
         const QRgb solid = color | 0xFF000000U;
-        auto* pixels = reinterpret_cast<QRgb*>(image.bits());
-        const qsizetype stride = image.bytesPerLine() / 4;
         for (const QPoint at : touched_) {
             const unsigned alpha = std::exchange(valueAt(at.x(), at.y()), 0);
             QRgb& pixel = pixels[at.y() * stride + at.x()];
@@ -92,6 +91,19 @@ private:
     std::vector<QPoint> touched_;
 };
 
+/// Writes only the pixels of `area`.
+void drawWithin(QRgb* pixels, qsizetype stride, const QRect& area, std::span<const FineLine> lines) {
+    Coverage coverage(area);
+    for (const FineLine& line : lines) {
+        coverage.add(line);
+        coverage.paint(pixels, stride, line.color);
+    }
+}
+
+QRgb* pixelsOf(QImage& image) {
+    return reinterpret_cast<QRgb*>(image.bits());
+}
+
 } // namespace
 
 void BitmapData::drawFineLines(std::span<const FineLine> lines, const QRect& clip) {
@@ -99,11 +111,27 @@ void BitmapData::drawFineLines(std::span<const FineLine> lines, const QRect& cli
     if (area.isEmpty())
         return;
     QImage& target = edit(area);
-    Coverage coverage(area);
-    for (const FineLine& line : lines) {
-        coverage.add(line);
-        coverage.paint(target, line.color);
+    drawWithin(pixelsOf(target), target.bytesPerLine() / 4, area, lines);
+}
+
+void BitmapData::drawFineLines(std::span<const QRect> clips,
+                               const std::function<std::vector<FineLine>(std::size_t)>& linesOf) {
+    std::vector<QRect> areas;
+    QRect touched;
+    for (const QRect& clip : clips) {
+        areas.push_back(clip & rect());
+        touched |= areas.back();
     }
+    if (touched.isEmpty())
+        return;
+    QImage& target = edit(touched);
+    // Taken here, since asking the image for its pixels writes to it.
+    QRgb* const pixels = pixelsOf(target);
+    const qsizetype stride = target.bytesPerLine() / 4;
+    inParallel(areas.size(), [&](std::size_t k) {
+        if (!areas[k].isEmpty())
+            drawWithin(pixels, stride, areas[k], linesOf(k));
+    });
 }
 
 } // namespace Platform

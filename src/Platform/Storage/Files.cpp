@@ -1,6 +1,7 @@
 #include "Platform/Storage/Files.h"
 
 #include "Platform/Core/Host.h"
+#include "Platform/Core/MadeAhead.h"
 #include "Platform/Core/Run.h"
 
 #include <QDir>
@@ -36,6 +37,31 @@ void syncFolderOf(const QString& path) {
     }
 }
 
+/// Tells what went wrong only through `error`, so that another thread can use it.
+Content readQuietly(const QString& path, QString* error = nullptr) {
+    // Only the system's word that there is no such file means so: a folder we may not enter hides it too.
+    if (::access(QFile::encodeName(path).constData(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR))
+        return {};
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return {Content::Status::Ok, bytes};
+    }
+    if (error)
+        *error = file.errorString();
+    return {Content::Status::Unreadable, {}};
+}
+
+struct ReadAhead {
+    std::unique_ptr<MadeAhead<QString, Content>> files;
+};
+
+/// Whatever changes files may change those read ahead.
+void forgetReadAhead() {
+    perRun<ReadAhead>().files.reset();
+}
+
 } // namespace
 
 QString storagePath(const QString& relative) {
@@ -55,17 +81,23 @@ bool exists(const QString& path) {
 }
 
 Content read(const QString& path) {
-    // Only the system's word that there is no such file means so: a folder we may not enter hides it too.
-    if (::access(QFile::encodeName(path).constData(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR))
-        return {};
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return {Content::Status::Ok, bytes};
+    // What went wrong is found out again on this thread, where it can be reported.
+    if (const auto& ahead = perRun<ReadAhead>().files) {
+        if (auto early = ahead->take(path); early && early->status != Content::Status::Unreadable)
+            return std::move(*early);
     }
-    failed("read", path, file.errorString());
-    return {Content::Status::Unreadable, {}};
+    QString error;
+    Content content = readQuietly(path, &error);
+    if (content.status == Content::Status::Unreadable)
+        failed("read", path, error);
+    return content;
+}
+
+void readAhead(const QStringList& paths) {
+    forgetReadAhead();
+    perRun<ReadAhead>().files =
+        std::make_unique<MadeAhead<QString, Content>>(std::vector<QString>(paths.begin(), paths.end()),
+                                                      [](const QString& path) { return readQuietly(path); });
 }
 
 void load(const QString& path, const Object* owner, std::function<void(const Content&)> answer) {
@@ -73,6 +105,7 @@ void load(const QString& path, const Object* owner, std::function<void(const Con
 }
 
 bool write(const QString& path, const QByteArray& bytes) {
+    forgetReadAhead();
     if (!mayWrite(path) || !makeFolder(QFileInfo(path).path()))
         return false;
     QSaveFile file(path);
@@ -85,6 +118,7 @@ bool write(const QString& path, const QByteArray& bytes) {
 }
 
 bool remove(const QString& path) {
+    forgetReadAhead();
     if (!exists(path))
         return true;
     if (!mayWrite(path))
@@ -96,6 +130,7 @@ bool remove(const QString& path) {
 }
 
 bool rename(const QString& from, const QString& to) {
+    forgetReadAhead();
     if (!mayWrite(to))
         return false;
     if (QFile file(from); !file.rename(to))

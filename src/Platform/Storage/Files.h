@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 /// Whole files. Every failure but a missing file is reported on standard error.
 namespace Platform::Files {
@@ -23,6 +24,9 @@ struct Content {
 
 bool exists(const QString& path);
 Content read(const QString& path);
+/// Starts reading these files on a thread of its own, for `read` to take each once, unless a file is
+/// written, removed or renamed before. A failure is reported when the file is read, as without it.
+void readAhead(const QStringList& paths);
 /// Reads and answers from the answer queue.
 void load(const QString& path, const Object* owner, std::function<void(const Content&)> answer);
 

@@ -45,3 +45,23 @@ TEST(FineLines, MakeADotOfAPointAndNothingOfWhatIsNoLine) {
     EXPECT_EQ(picture.visibleBounds(), QRect(8, 8, 4, 4));
     EXPECT_EQ(picture.pixel(10, 10), 0xFF00FF00);
 }
+
+TEST(FineLines, InTilesSideBySideAsOneByOne) {
+    // Lines reach over into the next tiles, and the last column lies partly outside the bitmap.
+    std::vector<QRect> tiles;
+    for (int k = 0; k < 12; ++k)
+        tiles.emplace_back(20 * (k % 4), 20 * (k / 4), 20, 20);
+    const auto linesOf = [&tiles](std::size_t k) {
+        const QPointF corner = tiles[k].topLeft();
+        return std::vector<FineLine>{
+            {QList<QPointF>{corner + QPointF(-3, 4.5), corner + QPointF(26, 15)}, 1.5 + k, 0xFF8000},
+            {QList<QPointF>{corner + QPointF(10, 10)}, 3, 0x0040FF}};
+    };
+    BitmapData sideBySide(70, 55, 0xFFFFFFFF);
+    sideBySide.drawFineLines(tiles, linesOf);
+    BitmapData oneByOne(70, 55, 0xFFFFFFFF);
+    for (std::size_t k = 0; k < tiles.size(); ++k)
+        oneByOne.drawFineLines(linesOf(k), tiles[k]);
+    EXPECT_EQ(sideBySide.image(), oneByOne.image());
+    EXPECT_NE(sideBySide.image(), BitmapData(70, 55, 0xFFFFFFFF).image());
+}
