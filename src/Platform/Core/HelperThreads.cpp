@@ -1,5 +1,7 @@
 #include "Platform/Core/HelperThreads.h"
 
+#include "Platform/Core/Run.h"
+
 #include <optional>
 
 namespace Platform {
@@ -84,6 +86,21 @@ void HelperThreads::serve(std::size_t thread) {
         if (!queue_.empty() && queue_.front() == work)
             queue_.pop_front();
     }
+}
+
+namespace {
+
+/// Enough for the pictures and pixels that a start asks for at once.
+constexpr std::size_t AheadThreads = 4;
+
+struct Ahead {
+    HelperThreads threads{AheadThreads};
+};
+
+} // namespace
+
+HelperThreads& aheadThreads() {
+    return perRun<Ahead>().threads;
 }
 
 } // namespace Platform

@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <future>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace Platform {
@@ -59,5 +61,26 @@ private:
     std::deque<std::shared_ptr<Work>> queue_;
     bool ending_ = false;
 };
+
+/// The run's threads for work done ahead of its use, such as pictures decoded: they stay, so that each job
+/// costs no thread of its own, and the run's end waits for them.
+HelperThreads& aheadThreads();
+
+/// `job()` on those threads, in the order given; the future holds its result. The job keeps to the rules of
+/// `inParallel`.
+template <class Job>
+std::future<std::invoke_result_t<Job>> ahead(Job job) {
+    auto promise = std::make_shared<std::promise<std::invoke_result_t<Job>>>();
+    auto result = promise->get_future();
+    aheadThreads().start(1, [promise, job = std::move(job)](std::size_t) {
+        if constexpr (std::is_void_v<std::invoke_result_t<Job>>) {
+            job();
+            promise->set_value();
+        } else {
+            promise->set_value(job());
+        }
+    });
+    return result;
+}
 
 } // namespace Platform

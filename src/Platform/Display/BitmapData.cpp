@@ -1,5 +1,6 @@
 #include "Platform/Display/BitmapData.h"
 
+#include "Platform/Core/HelperThreads.h"
 #include "Platform/Core/Numbers.h"
 #include "Platform/Display/Bitmap.h"
 #include "Platform/Display/Renderer.h"
@@ -8,7 +9,6 @@
 #include <QBuffer>
 #include <QPainter>
 
-#include <cstring>
 #include <deque>
 #include <future>
 
@@ -31,15 +31,17 @@ public:
     /// `transparent` tells whether the pixels are known to be clear.
     QImage take(QSize size, bool& transparent) {
         const auto found = std::find_if(kept_.begin(), kept_.end(),
-                                        [size](const Spare& spare) { return spare.image.size() == size; });
+                                        [size](const Spare& spare) { return spare.size == size; });
         transparent = false;
         if (found == kept_.end())
             return QImage(size, Format);
         Spare spare = std::move(*found);
         kept_.erase(found);
         if (spare.readying.valid()) {
-            spare.readying.wait();
-            transparent = true;
+            spare.image = spare.readying.get();
+            transparent = !spare.image.isNull();
+            if (!transparent)
+                return QImage(size, Format);
         }
         return std::move(spare.image);
     }
@@ -47,18 +49,16 @@ public:
     /// Only what no other image shares; the oldest make room.
     void keep(QImage& image) {
         if (image.isDetached())
-            add({std::move(image), {}});
+            add({image.size(), std::move(image), {}});
     }
 
-    /// Fresh pixels, their pages cleared on a thread of their own meanwhile.
+    /// Fresh pixels, made and cleared on another thread meanwhile, so that their pages are found there.
     void ready(QSize size) {
-        QImage image(size, Format);
-        if (image.isNull())
-            return;
-        uchar* const bits = image.bits();
-        const auto bytes = static_cast<std::size_t>(image.sizeInBytes());
-        add({std::move(image),
-             std::async(std::launch::async, [bits, bytes] { std::memset(bits, 0, bytes); })});
+        add({size, {}, ahead([size] {
+                 QImage image(size, Format);
+                 image.fill(0);
+                 return image;
+             })});
     }
 
 private:
@@ -66,9 +66,10 @@ private:
     static constexpr std::size_t Most = 8;
 
     struct Spare {
+        QSize size;
         QImage image;
-        /// While valid, another thread may be writing the pixels.
-        std::future<void> readying;
+        /// While valid, the image is still being made.
+        std::future<QImage> readying;
     };
 
     void add(Spare spare) {

@@ -1,5 +1,6 @@
 #include "Platform/Storage/Pictures.h"
 
+#include "Platform/Core/HelperThreads.h"
 #include "Platform/Core/Run.h"
 #include "Platform/Display/Stage.h"
 #include "Platform/Storage/Files.h"
@@ -105,8 +106,7 @@ QImage decodeQuietly(const QByteArray& bytes) {
 void startDecoding(const QString& path, std::function<QByteArray()> read) {
     auto& ahead = perRun<Cache>().ahead;
     if (!ahead.contains(path))
-        ahead.emplace(
-            path, std::async(std::launch::async, [read = std::move(read)] { return decodeQuietly(read()); }));
+        ahead.emplace(path, Platform::ahead([read = std::move(read)] { return decodeQuietly(read()); }));
 }
 
 /// What went wrong is found out again on this thread, where it can be reported.
