@@ -135,6 +135,18 @@ TEST(Bitmaps, RecycledPixelsComeOnlyFromBitmapsThatNobodyHolds) {
     const BitmapData next = BitmapData::recycled(97, 61);
     EXPECT_EQ(pixelsOf(next), released);
     EXPECT_EQ(next.visibleBounds(), QRect());
+
+    // Readied pixels are new and clear, and serve one bitmap of their size alone.
+    BitmapData::readyRecycled(97, 61);
+    BitmapData::readyRecycled(60, 30);
+    const BitmapData readied = BitmapData::recycled(60, 30);
+    EXPECT_EQ(readied.rect(), QRect(0, 0, 60, 30));
+    EXPECT_EQ(readied.visibleBounds(), QRect());
+    const BitmapData another = BitmapData::recycled(60, 30);
+    EXPECT_NE(pixelsOf(another), pixelsOf(readied));
+    const BitmapData third = BitmapData::recycled(97, 61);
+    EXPECT_NE(pixelsOf(third), pixelsOf(next));
+    EXPECT_EQ(third.visibleBounds(), QRect());
 }
 
 TEST(Bitmaps, ShrinkingKeepsThinLinesWhereverTheyLie) {
