@@ -68,6 +68,22 @@ TEST_F(MainPageLabels, ADroppedLabelIsStoredShownAndThereAfterARestart) {
     EXPECT_THAT(app.failures, testing::IsEmpty());
 }
 
+// Wherever between two pixels it was let go, a label lies where the month will draw it again.
+TEST_F(MainPageLabels, ADroppedLabelStaysOnItsPixelsWhenTheMonthIsDrawnAgain) {
+    const double offsets[] = {0, 0.25, 0.5, 0.75};
+    std::vector<QImage> dropped;
+    for (int k = 0; k < 4; ++k) {
+        const QDate day = Day.addDays(k);
+        app.dragLabel(2, TestApp::dayCentre(day) + QPointF(offsets[k] - 10, offsets[(k + 1) % 4] + 5));
+        app.release(app.stage().pointerPosition());
+        app.tapPopup("OK");
+        dropped.push_back(look(day));
+    }
+    app.restart();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(look(Day.addDays(k)), dropped[k]) << offsets[k];
+}
+
 TEST_F(MainPageLabels, ThePicturesCentreDecidesTheDrop) {
     const QPointF corner = TestApp::dayCentre({2026, 3, 1}) - QPointF(48, 48);
     for (const QPointF outside : {QPointF(10, -1), QPointF(-1, 10), QPointF(7 * 96 + 1, 10)}) {

@@ -60,6 +60,11 @@ const Item* firstOf(const std::vector<Item>& items, Matches matches) {
 
 } // namespace
 
+QRect MyPlot::PlaceOf(const MyData& item, CalPosMN cell, int gridSize) {
+    const auto size = sizeOfLayer(item.Layer, gridSize);
+    return size ? rectOf(item, cell, *size, gridSize) : QRect();
+}
+
 void MyPlot::ReadyBitmap(int gridSize) {
     BitmapData::readyRecycled(BitmapColumns * gridSize, BitmapRows * gridSize);
 }
@@ -125,15 +130,14 @@ void MyPlot::place(const MyDataList& rows, const DateTable& window) {
             lastDate = row->Date;
             cell = window.cellOf(row->Date);
         }
-        const auto size = sizeOfLayer(row->Layer, gridSize_);
-        if (!cell || !size)
+        if (!cell || !sizeOfLayer(row->Layer, gridSize_))
             continue;
         if (row->Layer == ItemLayer::Color) {
             row->Value = 0;
             row->Zindex = 0;
             row->Text.clear();
         }
-        items_.push_back({row, rectOf(*row, *cell, *size, gridSize_)});
+        items_.push_back({row, PlaceOf(*row, *cell, gridSize_)});
     }
 }
 

@@ -29,6 +29,9 @@ public:
 
     static MyPlot& getInstance() { return Platform::perRun<MyPlot>(); }
 
+    /// Where an item stored against that cell is drawn in the label bitmap; empty for a layer drawn
+    /// elsewhere.
+    static QRect PlaceOf(const MyDataClass::MyData& item, MyDataClass::CalPosMN cell, int gridSize);
     /// Makes a new empty label bitmap. Another cell size also empties the list.
     void init(const QString& scale);
     /// Readies the pixels of the label bitmap that `init` will make at that cell size.

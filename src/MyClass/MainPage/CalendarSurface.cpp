@@ -50,7 +50,7 @@ void CalendarSurface::Rescale() {
     const double s = App::CellSize();
 
     // Half a cell of margin lets labels in the outer columns reach past the grid.
-    mainCalLabels.setPosition(-0.5 * s, 0);
+    mainCalLabels.setPosition(LabelsOrigin(s));
 
     for (Shape* border : {&PrevCalBorder, &NextCalBorder}) {
         border->graphics().clear();

@@ -25,6 +25,8 @@ struct CalendarSurface {
     void Mount(Platform::Sprite& page);
     /// Sizes the parts for the present cell size. It leaves the panel where it is, so that may be lent.
     void Rescale();
+    /// Where the label bitmap lies on the panel.
+    static QPointF LabelsOrigin(double cellSize) { return {-0.5 * cellSize, 0}; }
     /// Places the parts for the present stage and frames the grid.
     void Place();
 

@@ -2,6 +2,7 @@
 
 #include "EVENT/CmdType.h"
 #include "MyClass/Calendar/MyPlot.h"
+#include "MyClass/MainPage/CalendarSurface.h"
 #include "MyClass/MainPage/Model.h"
 #include "MyClass/Shell/A_Scene.h"
 #include "MyClass/Shell/App.h"
@@ -51,8 +52,14 @@ void X_InsertMyData::Execute() {
 void X_InsertMyData::onInserted(int id) {
     item_.Id = id;
     PutSelf();
-    if (auto* model = context_.model.get())
-        model->AddColorStampBitmap(model->GetStampBitmapData(item_.Label), context_.drop.corner);
+    if (auto* model = context_.model.get()) {
+        // On the pixels where the month will draw the stored label: the carried picture may have lain
+        // between two, and the label would move when the month is drawn again.
+        const int s = App::CellSize();
+        const QRect drawn = MyPlot::PlaceOf(item_, *context_.drop.calPosMN, s);
+        model->AddColorStampBitmap(model->GetStampBitmapData(item_.Label),
+                                   CalendarSurface::LabelsOrigin(s) + drawn.topLeft());
+    }
 
     App::plots->Reselect([this, keep = shared_from_this()](bool /*ok*/) {
         const QPointF centre(context_.drop.calPosXY.X, context_.drop.calPosXY.Y);
