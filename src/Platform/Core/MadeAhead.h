@@ -1,6 +1,7 @@
 #pragma once
 
-#include <algorithm>
+#include "Platform/Core/HelperThreads.h"
+
 #include <functional>
 #include <future>
 #include <optional>
@@ -8,26 +9,30 @@
 
 namespace Platform {
 
-/// A value for each key, made one after another on a thread of its own, for the thread that asked to take
-/// each once. `make` must touch nothing that another thread uses. Ending waits for the thread.
+/// A value for each key, made one after another on the run's ahead threads, for the thread that asked to take
+/// each once. `make` must touch nothing that another thread uses. Letting go waits for nothing: what is still
+/// being made is then never taken.
 template <class Key, class Value>
 class MadeAhead {
 public:
     MadeAhead(std::vector<Key> keys, std::function<Value(const Key&)> make)
-        : keys_(std::move(keys)), taken_(keys_.size()),
-          made_(std::async(std::launch::async, [this, keys = keys_, make = std::move(make)] {
+        : keys_(keys), taken_(keys_.size()), made_(ahead([keys = std::move(keys), make = std::move(make)] {
+              std::vector<Value> values;
+              values.reserve(keys.size());
               for (const Key& key : keys)
-                  values_.push_back(make(key));
+                  values.push_back(make(key));
+              return values;
           })) {}
     MadeAhead(const MadeAhead&) = delete;
     MadeAhead& operator=(const MadeAhead&) = delete;
 
-    /// Waits for the thread only when a value of that key is left; empty when none is.
+    /// Waits for the values only when one of that key is left; empty when none is.
     std::optional<Value> take(const Key& key) {
         for (std::size_t k = 0; k < keys_.size(); ++k) {
             if (keys_[k] == key && !taken_[k]) {
                 taken_[k] = true;
-                made_.wait();
+                if (made_.valid())
+                    values_ = made_.get();
                 return std::move(values_[k]);
             }
         }
@@ -37,10 +42,8 @@ public:
 private:
     std::vector<Key> keys_;
     std::vector<bool> taken_;
-    /// The thread's until it is done.
+    std::future<std::vector<Value>> made_;
     std::vector<Value> values_;
-    /// Ends first, so waits for the thread before the values go.
-    std::future<void> made_;
 };
 
 } // namespace Platform

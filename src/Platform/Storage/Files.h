@@ -24,7 +24,7 @@ struct Content {
 
 bool exists(const QString& path);
 Content read(const QString& path);
-/// Starts reading these files on a thread of its own, for `read` to take each once, unless a file is
+/// Starts reading these files on another thread, for `read` to take each once, unless a file is
 /// written, removed or renamed before. A failure is reported when the file is read, as without it.
 void readAhead(const QStringList& paths);
 /// Reads and answers from the answer queue.
