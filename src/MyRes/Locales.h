@@ -26,6 +26,8 @@ struct _locales {
                                                   "_ID", "_VI", "_HU", "_UK", "_MS", "_EL", "_TR", "_NO",
                                                   "_FI", "_SE", "_NL", "_PH", "_CZ", "_RO", "_SK", "_DK"};
     static inline const QStringList DrawSaints{"FR", "HU"};
+    // The leap day moves names, so that a leap year's February has a saints sheet of its own.
+    static inline const QStringList LeapDaySaints{"HU"};
     static inline const QStringList DrawHijri{"ID", "SG", "MY"};
     // Moon phases stand under the date.
     static inline const QStringList DrawMoon{"JP", "TW", "HK", "CN", "GB", "FR", "DE", "IT", "ES",

@@ -2,6 +2,7 @@
 
 #include "MyRes/Locales.h"
 
+#include <QDate>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -107,14 +108,19 @@ inline QString eras(int s, const QString& region) {
 inline QString almanac(int s, const QString& region) {
     return inFolder(s, "LOCALE/" + region + "_EventDay.png");
 }
-// Exists for the regions of _locales::DrawSaints.
-inline QString saints(int s, const QString& region, int month) {
+// Exists for the regions of _locales::DrawSaints, and for those of _locales::LeapDaySaints also in a leap
+// year's February.
+inline QString saints(int s, const QString& region, int month, bool leapFebruary = false) {
     return inFolder(s, "SAINTS/Saints_" + region + u'_' + QString::number(month).rightJustified(2, u'0') +
-                           ".png");
+                           (leapFebruary ? "_leap" : "") + ".png");
+}
+inline QString saintsOf(int s, const QString& region, int year, int month) {
+    const bool leap = month == 2 && QDate::isLeapYear(year) && _locales::LeapDaySaints.contains(region);
+    return saints(s, region, month, leap);
 }
 
 // What a month drawing at this size reads, so that all of it can be decoded ahead and side by side.
-inline QStringList monthSheets(int s, const QString& region, const QString& lang, int month) {
+inline QStringList monthSheets(int s, const QString& region, const QString& lang, int year, int month) {
     QStringList sheets{labels(s),
                        mini(s, region, lang),
                        dayOn(s),
@@ -129,7 +135,7 @@ inline QStringList monthSheets(int s, const QString& region, const QString& lang
     if (_locales::DrawEventAsync.contains(region))
         sheets.append(almanac(s, region));
     if (_locales::DrawSaints.contains(region))
-        sheets.append(saints(s, region, month));
+        sheets.append(saintsOf(s, region, year, month));
     return sheets;
 }
 

@@ -44,6 +44,8 @@ std::map<QString, QRect> sheetsAt(int s) {
     for (const QString& region : _locales::DrawSaints)
         for (int month = 1; month <= 12; ++month)
             sheets[Pictures::saints(s, region, month)] = SaintsSheet::day(s, 31);
+    for (const QString& region : _locales::LeapDaySaints)
+        sheets[Pictures::saints(s, region, 2, true)] = SaintsSheet::day(s, 29);
     return sheets;
 }
 
@@ -86,8 +88,9 @@ TEST(Pictures, AMonthDecodesAheadOnlySheetsThatItDraws) {
         const std::map<QString, QRect> sheets = sheetsAt(s);
         for (const QString& region : _locales::Regions + QStringList{"DEFAULT"}) {
             for (const QString& lang : _locales::Languages) {
-                for (const QString& sheet : Pictures::monthSheets(s, region, lang, 3))
-                    EXPECT_TRUE(sheets.contains(sheet)) << sheet.toStdString();
+                for (const auto& [year, month] : {std::pair{2026, 3}, {2024, 2}, {2026, 2}})
+                    for (const QString& sheet : Pictures::monthSheets(s, region, lang, year, month))
+                        EXPECT_TRUE(sheets.contains(sheet)) << sheet.toStdString();
             }
         }
     }

@@ -180,6 +180,9 @@ void addAlmanacSheets(Catalogue& pictures, int s, const NameLists& lists) {
         for (const QStringList& days : list.months)
             pictures.push_back({Paths::saints(s, list.region, ++month),
                                 [s, &list, &days] { return saints(s, list.language, days); }});
+        if (!list.leapFebruary.isEmpty())
+            pictures.push_back({Paths::saints(s, list.region, 2, true),
+                                [s, &list] { return saints(s, list.language, list.leapFebruary); }});
     }
 }
 

@@ -65,7 +65,8 @@ AlmanacList almanacList(const QJsonValue& json) {
 }
 
 SaintsList saintsList(const QJsonValue& json) {
-    return {json["region"].toString(), json["language"].toString(), readEach(json["months"], texts)};
+    return {json["region"].toString(), json["language"].toString(), readEach(json["months"], texts),
+            texts(json["leapFebruary"])};
 }
 
 } // namespace

@@ -42,6 +42,8 @@ struct SaintsList {
     QString region;
     QString language;
     std::vector<QStringList> months;
+    /// Empty where the February of `months` serves leap years too.
+    QStringList leapFebruary;
 };
 
 struct NameLists {

@@ -35,7 +35,7 @@ void MySaints::DrawAsync(const BitmapData& layer, int year, int month, const QSt
     const int s = toInt(scale);
     const MonthCells cells(year, month, region);
     // The platform keeps decoded sheets, within its own budget.
-    Pictures::loadBuiltIn(MyRes::Pictures::saints(s, region, month), &events(),
+    Pictures::loadBuiltIn(MyRes::Pictures::saintsOf(s, region, year, month), &events(),
                           [layer, cells, s](const BitmapData& sheet) {
                               drawSaints(layer, sheet, cells, s);
                               events().dispatch(DRAW_COMPLETE);

@@ -87,8 +87,8 @@ void MonthDrawing::start() {
     }
     scale_ = App::Scale;
     const int cellSize = toInt(scale_);
-    Pictures::decodeAhead(MyRes::Pictures::monthSheets(cellSize, MySettings::GetLocale(),
-                                                       MySettings::GetLang(), myCal_.GetMonth()));
+    Pictures::decodeAhead(MyRes::Pictures::monthSheets(
+        cellSize, MySettings::GetLocale(), MySettings::GetLang(), myCal_.GetYear(), myCal_.GetMonth()));
     // The drawing's large bitmaps are new at a new size, and fresh pages are slow to come by.
     Managers::aBmpLyrMgr::ReadyLayers(cellSize);
     MyPlot::ReadyBitmap(cellSize);

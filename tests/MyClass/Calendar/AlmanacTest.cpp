@@ -126,6 +126,27 @@ TEST(Almanac, GivesSaintsToTheDaysOfTheMonthOnly) {
     EXPECT_EQ(device.originAt(4 * 96 + 32, 480), Nothing);
 }
 
+// The Hungarian leap day moves names, so that a leap year's February reads a sheet of its own.
+TEST(Almanac, ChoosesTheHungarianFebruarySheetByTheYear) {
+    const struct {
+        int year;
+        int month;
+        QString sheet;
+        bool drawn;
+    } cases[] = {
+        {2024, 2, "Saints_HU_02_leap", true}, {2024, 2, "Saints_HU_02", false},
+        {2026, 2, "Saints_HU_02", true},      {2026, 2, "Saints_HU_02_leap", false},
+        {2100, 2, "Saints_HU_02", true},      {2024, 3, "Saints_HU_03", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1-%2 %3").arg(c.year).arg(c.month).arg(c.sheet).toStdString());
+        AlmanacDevice device("hu-HU", {});
+        device.addSheet("SAINTS/" + c.sheet + ".png");
+        device.draw(c.year, c.month);
+        EXPECT_EQ(device.originOn(24, 32, 0) == QPointF(320, 144), c.drawn);
+    }
+}
+
 TEST(Almanac, KeepsOnlyRecentLayers) {
     AlmanacDevice device("en-US", {});
     device.draw(2026, 1);

@@ -160,11 +160,20 @@ test('event strips lie neither on one another nor on a holiday name', () => {
   }
 });
 
-test('every day of a leap year has a saint', () => {
-  for (const { region, months } of jsonFiles('Names/Saints/')) {
-    const named = months.map((month) => month.filter(Boolean).length);
-    assert.deepEqual(named, [31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31], region);
+test('every day of a common and of a leap year has a saint', () => {
+  for (const { region, months, leapFebruary } of jsonFiles('Names/Saints/')) {
+    const named = (month) => month.filter(Boolean).length;
+    const lengths = months.map(named);
+    assert.deepEqual([lengths[0], ...lengths.slice(2)], [31, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31], region);
+    // A February of 29 names serves both years; one of 28 needs a leap February beside it.
+    assert.ok(lengths[1] === 29 ? !leapFebruary : named(leapFebruary ?? []) === 29, region);
   }
+});
+
+test('the Hungarian leap day is the 24th of February, and the names after it move one day', () => {
+  const { months, leapFebruary } = jsonFiles('Names/Saints/').find((list) => list.region === 'HU');
+  assert.deepEqual(leapFebruary.slice(22), ['Alfréd', 'Szökőnap', 'Mátyás', 'Géza', 'Edina', 'Ákos, Bátor', 'Elemér']);
+  assert.deepEqual([...leapFebruary.slice(0, 23), ...leapFebruary.slice(24)], months[1]);
 });
 
 test('icons are whole paths inside their boxes', () => {
