@@ -95,16 +95,19 @@ W_StoreNotice::W_StoreNotice() : watcher_([this] { layOut(); }) {
 void W_StoreNotice::Show(const StoreNews& news) {
     kind_ = news.kind;
     message_ = messageOf(news, textsFor(MySettings::GetLang(), MySettings::GetLocale()));
-    const bool wasShowing = IsShowing() && !fade_.isRunning();
+    const double shownAlready = IsShowing() ? alpha() : 0;
     stage().addChild(*this);
     layOut();
     watcher_.markLaidOut();
     watcher_.listen();
-    if (wasShowing)
+    // Quitting runs no frames.
+    if (shownAlready == 1 || kind_ == Kind::LostOnQuit) {
+        fade_.stop();
         setAlpha(1);
-    else
-        fade_.start({.from = alpha() < 1 ? alpha() : 0, .to = 1, .seconds = 0.2},
+    } else {
+        fade_.start({.from = shownAlready, .to = 1, .seconds = 0.2},
                     [this](double value) { setAlpha(value); });
+    }
     if (const auto time = shownFor(kind_))
         hold_.start(*time, [this] { fadeOut(); });
     else
