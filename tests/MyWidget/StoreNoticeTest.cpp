@@ -77,4 +77,21 @@ TEST(StorageRefusal, SaysWhichFolderAndWhyInTheUsersLanguageWithinAnyStageAndIts
     }
 }
 
+TEST(StorageRefusal, TheKeysThatLeaveAScreenEndTheRunToo) {
+    const struct {
+        int key;
+        Modifiers modifiers;
+    } cases[] = {{KeyCode::Enter, {}}, {KeyCode::Escape, {}}, {KeyCode::Back, {}}, {'Q', Ctrl}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.key);
+        TestDevice device;
+        W_StorageRefusal refusal("/nowhere/bellwick", StoreProblem::ReadOnly);
+        device.run([&] { stage().addChild(refusal); });
+        device.key('Q');
+        EXPECT_FALSE(device.hasExited());
+        device.key(each.key, each.modifiers);
+        EXPECT_TRUE(device.hasExited());
+    }
+}
+
 } // namespace

@@ -46,6 +46,12 @@ W_StorageRefusal::W_StorageRefusal(const QString& folder, StoreProblem why) : wa
     addChild(close_);
     card_.setFilters({DropShadowFilter{.alpha = 0.3}});
     close_.on(Events::Click, this, [] { exitApplication(); });
+    // As the button does, and as these keys leave the app's scenes.
+    stage().on(Events::KeyDown, this, [](const KeyEvent& key) {
+        if (key.keyCode == KeyCode::Enter || key.keyCode == KeyCode::Escape || key.keyCode == KeyCode::Back ||
+            (key.ctrl && key.keyCode == 'Q'))
+            exitApplication();
+    });
     once(Events::AddedToStage, this, [this] {
         layOut();
         watcher_.listen();
