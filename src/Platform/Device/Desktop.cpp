@@ -117,10 +117,9 @@ std::optional<StoreProblem> unusableFolder(const QString& folder) {
         return ::access(QFile::encodeName(folder).constData(), W_OK) == 0
                    ? std::nullopt
                    : std::optional(problemOfError(errno, folder));
-    QString nearest = folder;
-    while (!QFileInfo::exists(nearest) && QFileInfo(nearest).path() != nearest)
-        nearest = QFileInfo(nearest).path();
-    return QFileInfo(nearest).isDir() ? problemOfError(EACCES, nearest) : StoreProblem::NotAFolder;
+    // It could not be made.
+    const StoreProblem why = problemOfError(0, folder);
+    return why == StoreProblem::Other ? StoreProblem::ReadOnly : why;
 }
 
 /// Checks the application folder and the outcome of `lockStorage`; says why not.

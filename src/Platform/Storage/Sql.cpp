@@ -85,8 +85,9 @@ struct SqlConnection::Database {
     bool open() {
         if (handle.isOpen())
             return true;
-        if (!Files::makeFolder(QFileInfo(path).path())) {
-            problem = problemOfError(errno, folder());
+        if (!Files::makeFolder(folder())) {
+            // Reporting the failure may have changed errno, so the folder tells.
+            problem = problemOfError(0, folder());
             return false;
         }
         if (!handle.open()) {

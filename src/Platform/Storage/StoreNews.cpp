@@ -3,6 +3,7 @@
 #include "Platform/Core/Run.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <map>
@@ -85,7 +86,13 @@ StoreProblem problemOfError(int error, const QString& folder) {
     case EROFS: return StoreProblem::ReadOnly;
     default: break;
     }
-    const QByteArray name = QFile::encodeName(folder);
+    // A folder still to be made shares the disk and the rights of the nearest one that is there.
+    QString nearest = folder;
+    while (!QFileInfo::exists(nearest) && QFileInfo(nearest).path() != nearest)
+        nearest = QFileInfo(nearest).path();
+    if (!QFileInfo(nearest).isDir())
+        return StoreProblem::NotAFolder;
+    const QByteArray name = QFile::encodeName(nearest);
     struct statvfs disk {};
     if (::statvfs(name.constData(), &disk) == 0) {
         if (disk.f_flag & ST_RDONLY)
@@ -94,7 +101,7 @@ StoreProblem problemOfError(int error, const QString& folder) {
         if (disk.f_bavail * disk.f_frsize < 64 * 1024)
             return StoreProblem::Full;
     }
-    if (::access(name.constData(), W_OK) != 0 && errno != ENOENT)
+    if (::access(name.constData(), W_OK) != 0)
         return StoreProblem::ReadOnly;
     return StoreProblem::Other;
 }
