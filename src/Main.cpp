@@ -112,5 +112,5 @@ void Main::writeScreenShot() {
     BitmapData picture(stage().stageWidth(), stage().stageHeight(), 0xFFFFFFFF);
     picture.draw(*this);
     // The platform reports a failure, and the app starts as well without the picture.
-    static_cast<void>(Files::write(screenShotPath(), picture.encodePng()));
+    static_cast<void>(Files::write(screenShotPath(), picture.encodePng(), Files::Holds::Cache));
 }

@@ -4,6 +4,7 @@
 #include "C_LoadingBar.h"
 #include "Credit.h"
 #include "MyInterface/IMainPage.h"
+#include "MyWidget/StoreNotice/W_StoreNotice.h"
 
 /// The document object: starts the app once it is on the stage, and follows it into the background and back.
 class Main : public Platform::Sprite {
@@ -29,4 +30,6 @@ private:
     Platform::Bitmap screenShot_;
     C_LoadingBar loadingBar_;
     std::unique_ptr<MyInterface::IMainPage> mainPage_;
+    /// Tells of the storage from the first moment on.
+    MyWidget::StoreNotice::W_StoreNotice storeNotice_;
 };

@@ -1,5 +1,6 @@
 #include "Main.h"
 #include "MyRes/SheetGeometry.h"
+#include "MyWidget/StoreNotice/W_StorageRefusal.h"
 #include "Platform/Device/Desktop.h"
 
 int main(int argc, char** argv) {
@@ -9,5 +10,10 @@ int main(int argc, char** argv) {
                                    .iconPath = MyRes::Pictures::AppIcon,
                                    .makeDocument = [] { return std::make_unique<Main>(); },
                                    .firstPictures = Main::FirstPictures(),
-                                   .firstStoredPictures = {Main::ScreenShotFile}});
+                                   .firstStoredPictures = {Main::ScreenShotFile},
+                                   .makeRefusal =
+                                       [](const QString& folder, Platform::StoreProblem why) {
+                                           return std::make_unique<MyWidget::StoreNotice::W_StorageRefusal>(
+                                               folder, why);
+                                       }});
 }

@@ -38,6 +38,7 @@ TEST_P(BrokenStoresJourney, TheMonthShowsNothingIsClaimedAndQuittingEnds) {
     EXPECT_FALSE(app.failures.isEmpty());
 
     app.key('Q', Ctrl);
+    app.advance(3000);
     EXPECT_TRUE(app.hasExited());
     for (int store = 0; store < Stores.size(); ++store)
         EXPECT_EQ(Files::read(app.storagePath(Stores[store])).bytes, before[store])

@@ -92,7 +92,9 @@ void TestDevice::boot() {
     host.openLink = [this](const QString& address) { openedLinks.append(address); };
     host.openExtension = [this](const QString& id) { return options_.extensions[id]; };
     host.report = [this](const QString& what) { failures.append(what); };
-    host.refusesWrite = [this](const QString& what) { return failWrite && failWrite(what); };
+    host.refusesWrite = [this](const QString& what) {
+        return failWrite && failWrite(what) ? failWriteAs : 0;
+    };
     runtime_ = std::make_unique<Runtime>(std::move(host));
     runtime_->window().resize(options_.size);
     runtime_->window().show();
@@ -122,12 +124,15 @@ void TestDevice::run(const std::function<void()>& action) {
 void TestDevice::advance(int milliseconds) {
     settle();
     const double end = clock_ + milliseconds;
-    for (auto due = Scheduler::get().nextDue(); due && *due <= end && !hasExited();
+    // No timer fires while quitting, which may still wait for a while.
+    for (auto due = Scheduler::get().nextDue(); due && *due <= end && !runtime_->isExiting() && !hasExited();
          due = Scheduler::get().nextDue()) {
         clock_ = std::max(clock_, *due);
         runtime_->wake();
     }
     clock_ = end;
+    if (runtime_->isExiting())
+        runtime_->wake();
 }
 
 void TestDevice::setNow(const QDateTime& now) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <map>
 
 namespace Platform {
@@ -113,6 +114,8 @@ public:
     /// Asked before every file write or removal (with the path) and every writing statement and commit (with
     /// its text). True makes it fail, as on a full disk.
     std::function<bool(const QString& what)> failWrite;
+    /// The system's error number that such a write fails with.
+    int failWriteAs = ENOSPC;
     QStringList openedLinks;
     /// What would have gone to standard error.
     QStringList failures;

@@ -5,6 +5,7 @@
 #include "MyDataClass/D_ChunkIO.h"
 #include "Platform/Core/Run.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Storage/StoreNews.h"
 
 using namespace MyDataClass;
 using namespace Platform;
@@ -24,7 +25,10 @@ bool keepAsBad(const QString& path, const Files::Content& content) {
             return true;
         kept = path + ".bad" + QString::number(number);
     }
-    return content.ok() ? Files::write(kept, content.bytes) : Files::rename(path, kept);
+    if (!(content.ok() ? Files::write(kept, content.bytes) : Files::rename(path, kept)))
+        return false;
+    tellStoreKept(path, kept);
+    return true;
 }
 
 } // namespace

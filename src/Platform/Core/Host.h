@@ -31,8 +31,9 @@ struct Host {
     std::function<std::shared_ptr<NativeExtension>(const QString&)> openExtension;
     /// Takes the place of standard error.
     std::function<void(const QString&)> report;
-    /// Whether the storage turns down a write, named by its path or statement.
-    std::function<bool(const QString&)> refusesWrite;
+    /// Whether the storage turns down a write, named by its path or statement: the system's error number
+    /// for it, such as ENOSPC, or 0 to let it through.
+    std::function<int(const QString&)> refusesWrite;
     std::function<void()> exit;
 };
 

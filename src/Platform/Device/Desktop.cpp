@@ -110,6 +110,18 @@ QString lockStorage(const QString& folder, QLockFile& lock) {
     return "already running on " + folder;
 }
 
+/// Why the storage folder cannot be used at all, if it cannot: it is no folder, or it cannot be made or
+/// written.
+std::optional<StoreProblem> unusableFolder(const QString& folder) {
+    if (QFileInfo(folder).isDir())
+        return ::access(QFile::encodeName(folder).constData(), W_OK) == 0
+                   ? std::nullopt
+                   : std::optional(problemOfError(errno, folder));
+    // It could not be made.
+    const StoreProblem why = problemOfError(0, folder);
+    return why == StoreProblem::Other ? StoreProblem::ReadOnly : why;
+}
+
 /// Checks the application folder and the outcome of `lockStorage`; says why not.
 bool claimStorage(const Host& host, const QString& lockFailure) {
     const QString failure = !QFileInfo(host.applicationFolder).isDir()
@@ -160,7 +172,24 @@ int runOnDesktop(int argc, char** argv, const Application& application) {
     alarm.setSingleShot(true);
     alarm.setTimerType(Qt::PreciseTimer);
     Host host = desktopHost(application, storageFolder, alarm);
-    if (!claimStorage(host, locking.get()))
+    const QString lockFailure = locking.get();
+    if (const auto why = unusableFolder(storageFolder); why && application.makeRefusal) {
+        reportFailure(lockFailure.isEmpty() ? "cannot write in the folder " + storageFolder : lockFailure);
+        Runtime runtime(std::move(host));
+        const QSocketNotifier signalled(quitSignals.descriptor(), QSocketNotifier::Read);
+        QObject::connect(&alarm, &QTimer::timeout, &runtime.window(), [&] { runtime.wake(); });
+        QObject::connect(&signalled, &QSocketNotifier::activated, &runtime.window(),
+                         [&] { runtime.close(); });
+        open(runtime.window(), application);
+        std::unique_ptr<Sprite> refusal;
+        runtime.handle([&] {
+            refusal = application.makeRefusal(storageFolder, *why);
+            runtime.stage().addChild(*refusal);
+        });
+        QApplication::exec();
+        return EXIT_FAILURE;
+    }
+    if (!claimStorage(host, lockFailure))
         return EXIT_FAILURE;
 
     Runtime runtime(std::move(host));

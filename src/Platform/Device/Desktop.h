@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Display/Sprite.h"
+#include "Platform/Storage/StoreNews.h"
 
 namespace Platform {
 
@@ -18,6 +19,9 @@ struct Application {
     /// application folder, and within the storage folder.
     QStringList firstPictures = {};
     QStringList firstStoredPictures = {};
+    /// The document shown in place of the other when the storage folder cannot be used at all, which says
+    /// so. The run then ends with a failure status once the window closes; without one, at once.
+    std::function<std::unique_ptr<Sprite>(const QString& folder, StoreProblem why)> makeRefusal = {};
 };
 
 /// Runs the application in a desktop window until it quits. Returns the exit status.

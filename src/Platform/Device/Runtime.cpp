@@ -4,6 +4,7 @@
 #include "Platform/Core/Scheduler.h"
 #include "Platform/Device/Device.h"
 #include "Platform/Device/Window.h"
+#include "Platform/Storage/StoreNews.h"
 #include "Platform/Text/EditWidget.h"
 
 #include <QGuiApplication>
@@ -16,6 +17,8 @@ Runtime* running = nullptr;
 
 /// How long quitting waits for the stores. Each statement gives up on a locked file long before.
 constexpr double QuitWait = 3000;
+/// How long the window stays to say that quitting loses what could not be stored.
+constexpr double LossShownFor = 2500;
 
 } // namespace
 
@@ -85,6 +88,8 @@ void Runtime::settle() {
     } while (scheduler.hasAnswers() && hasTime());
 
     if (exitRequested_) {
+        if (showsLossBeforeExit())
+            return;
         if (scheduler.hasAnswers())
             reportFailure("quitting before the stores have answered");
         exited_ = true;
@@ -101,6 +106,28 @@ void Runtime::settle() {
         const auto due = scheduler.nextDue();
         host().wakeAfter(scheduler.hasAnswers() ? 0 : due ? std::max(0.0, *due - host().clock()) : -1);
     }
+}
+
+bool Runtime::showsLossBeforeExit() {
+    if (!lossShownUntil_) {
+        const auto unstored = unstoredWork();
+        if (!unstored)
+            return false;
+        lossShownUntil_ = host().clock() + LossShownFor;
+        {
+            const Dispatching dispatching;
+            tellUser({StoreNews::Kind::LostOnQuit, unstored->problem, unstored->path});
+        }
+        if (std::exchange(stage_.renderRequested_, false))
+            stage_.dispatch(Events::Render);
+    }
+    const double left = *lossShownUntil_ - host().clock();
+    if (left <= 0)
+        return false;
+    window_->refresh();
+    if (host().wakeAfter)
+        host().wakeAfter(left);
+    return true;
 }
 
 void Runtime::updateFrameTimer() {

@@ -45,8 +45,12 @@ public:
     void wake();
 
     /// The app ends once the answers have run dry, but no later than three seconds after quitting began.
+    /// When something the user made could not be stored, the window first says for a moment that quitting
+    /// loses it, taking no input meanwhile.
     void requestExit();
     bool hasExited() const { return exited_; }
+    /// Quitting has begun and not yet ended, as while the window says what quitting loses.
+    bool isExiting() const { return exitRequested_ && !exited_; }
 
 private:
     void settle();
@@ -54,6 +58,8 @@ private:
     /// Starts the time that the answers get to finish what quitting starts.
     void beginQuitting();
     bool hasTimeToQuit() const;
+    /// Whether the exit waits while the window says what it loses.
+    bool showsLossBeforeExit();
 
     Stage stage_;
     InputRouter input_{*this, stage_};
@@ -65,6 +71,7 @@ private:
     bool exitRequested_ = false;
     bool exited_ = false;
     std::optional<double> quitDeadline_;
+    std::optional<double> lossShownUntil_;
 };
 
 } // namespace Platform

@@ -109,7 +109,14 @@ bool Window::event(QEvent* event) {
         runtime_.key(Events::KeyUp, translateKey(*static_cast<QKeyEvent*>(event)));
         break;
     case QEvent::WindowStateChange: runtime_.setInBackground(isMinimized()); break;
-    case QEvent::Close: runtime_.close(); break;
+    case QEvent::Close:
+        runtime_.close();
+        // The window stays while it says what quitting loses.
+        if (!runtime_.hasExited()) {
+            event->ignore();
+            return true;
+        }
+        break;
     case QEvent::Resize:
     case QEvent::ScreenChangeInternal: runtime_.resize(stageSize()); return QWidget::event(event);
     default: return QWidget::event(event);

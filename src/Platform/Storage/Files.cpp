@@ -3,11 +3,13 @@
 #include "Platform/Core/Host.h"
 #include "Platform/Core/MadeAhead.h"
 #include "Platform/Core/Run.h"
+#include "Platform/Storage/StoreNews.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,8 +26,32 @@ bool failed(const char* action, const QString& path, const QString& reason) {
     return false;
 }
 
-bool mayWrite(const QString& path) {
-    return !host().refusesWrite || !host().refusesWrite(path) || failed("change", path, "refused");
+/// The error number of a refused change, or 0.
+int refusal(const QString& path) {
+    return host().refusesWrite ? host().refusesWrite(path) : 0;
+}
+
+/// Tells the user how a change of their work ended. The folder within the storage is the store: a day file
+/// that can be written again shows that the others can be too.
+bool changeEnded(const QString& path, Holds holds, bool ok, int error = 0) {
+    const QString storage = storagePath();
+    if (holds == Holds::Work && !storage.isEmpty() && path.startsWith(storage + u'/')) {
+        const QString store = storage + u'/' + path.mid(storage.size() + 1).section(u'/', 0, 0);
+        writeEnded(store, path,
+                   ok ? std::nullopt : std::optional(problemOfError(error, QFileInfo(path).path())));
+    }
+    return ok;
+}
+
+/// Reports the failure on standard error and to the user.
+bool failedChange(const char* action, const QString& path, const QString& reason, Holds holds, int error) {
+    failed(action, path, reason);
+    return changeEnded(path, holds, false, error);
+}
+
+bool refused(const QString& path, Holds holds) {
+    const int error = refusal(path);
+    return error != 0 && !failedChange("change", path, "refused", holds, error);
 }
 
 // A new name is only as durable as the folder that lists it.
@@ -104,39 +130,49 @@ void load(const QString& path, const Object* owner, std::function<void(const Con
     post(owner, [path, answer = std::move(answer)] { answer(read(path)); });
 }
 
-bool write(const QString& path, const QByteArray& bytes) {
+bool write(const QString& path, const QByteArray& bytes, Holds holds) {
     forgetReadAhead();
-    if (!mayWrite(path) || !makeFolder(QFileInfo(path).path()))
+    if (refused(path, holds))
         return false;
+    if (const QString folder = QFileInfo(path).path(); !QDir().mkpath(folder)) {
+        const int error = errno;
+        return failedChange("make the folder", folder, qt_error_string(error), holds, error);
+    }
     QSaveFile file(path);
     // Flushed by hand, since `commit` overlooks a failure to write what is still buffered.
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit())
-        return failed("write", path, file.errorString());
+        !file.commit()) {
+        const int error = errno;
+        return failedChange("write", path, file.errorString(), holds, error);
+    }
     syncFolderOf(path);
-    return true;
+    return changeEnded(path, holds, true);
 }
 
-bool remove(const QString& path) {
+bool remove(const QString& path, Holds holds) {
     forgetReadAhead();
     if (!exists(path))
         return true;
-    if (!mayWrite(path))
+    if (refused(path, holds))
         return false;
-    if (QFile file(path); !file.remove())
-        return failed("remove", path, file.errorString());
+    if (QFile file(path); !file.remove()) {
+        const int error = errno;
+        return failedChange("remove", path, file.errorString(), holds, error);
+    }
     syncFolderOf(path);
-    return true;
+    return changeEnded(path, holds, true);
 }
 
-bool rename(const QString& from, const QString& to) {
+bool rename(const QString& from, const QString& to, Holds holds) {
     forgetReadAhead();
-    if (!mayWrite(to))
+    if (refused(to, holds))
         return false;
-    if (QFile file(from); !file.rename(to))
-        return failed("rename", from, file.errorString());
+    if (QFile file(from); !file.rename(to)) {
+        const int error = errno;
+        return failedChange("rename", from, file.errorString(), holds, error);
+    }
     syncFolderOf(to);
-    return true;
+    return changeEnded(to, holds, true);
 }
 
 bool makeFolder(const QString& path) {

@@ -30,12 +30,16 @@ void readAhead(const QStringList& paths);
 /// Reads and answers from the answer queue.
 void load(const QString& path, const Object* owner, std::function<void(const Content&)> answer);
 
+/// What a change within the private storage holds. The user hears of every failure to keep their work (and
+/// of the first success after one), but not of a cache that can be made again.
+enum class Holds { Work, Cache };
+
 /// Replaces the file whole or not at all, durably, making its folders.
-[[nodiscard]] bool write(const QString& path, const QByteArray& bytes);
+[[nodiscard]] bool write(const QString& path, const QByteArray& bytes, Holds holds = Holds::Work);
 /// True when the file is gone, also when it never was there.
-[[nodiscard]] bool remove(const QString& path);
+[[nodiscard]] bool remove(const QString& path, Holds holds = Holds::Work);
 /// Never replaces an existing file.
-[[nodiscard]] bool rename(const QString& from, const QString& to);
+[[nodiscard]] bool rename(const QString& from, const QString& to, Holds holds = Holds::Work);
 [[nodiscard]] bool makeFolder(const QString& path);
 
 } // namespace Platform::Files

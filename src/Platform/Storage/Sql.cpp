@@ -4,12 +4,16 @@
 #include "Platform/Core/Host.h"
 #include "Platform/Core/Run.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Storage/StoreNews.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <cerrno>
+#include <optional>
 
 namespace Platform {
 
@@ -26,10 +30,14 @@ QVariant bindable(const QVariant& value) {
     return value;
 }
 
-bool isRefused(const QString& statement) {
+bool writes(const QString& statement) {
     const auto isA = [&](const char* verb) { return statement.startsWith(verb, Qt::CaseInsensitive); };
-    const bool writes = isA("INSERT") || isA("REPLACE") || isA("UPDATE") || isA("DELETE") || isA("COMMIT");
-    return writes && host().refusesWrite && host().refusesWrite(statement);
+    return isA("INSERT") || isA("REPLACE") || isA("UPDATE") || isA("DELETE") || isA("COMMIT");
+}
+
+/// The error number of a refused statement, or 0.
+int refusal(const QString& statement) {
+    return writes(statement) && host().refusesWrite ? host().refusesWrite(statement) : 0;
 }
 
 std::vector<SqlRow> rowsOf(QSqlQuery& query) {
@@ -77,10 +85,14 @@ struct SqlConnection::Database {
     bool open() {
         if (handle.isOpen())
             return true;
-        if (!Files::makeFolder(QFileInfo(path).path()))
+        if (!Files::makeFolder(folder())) {
+            // Reporting the failure may have changed errno, so the folder tells.
+            problem = problemOfError(0, folder());
             return false;
+        }
         if (!handle.open()) {
             reportFailure(QStringLiteral("cannot open %1: %2").arg(path, handle.lastError().text()));
+            problem = problemOfSqlite(handle.lastError().nativeErrorCode().toInt(), folder());
             return false;
         }
         if (!std::all_of(setUp.cbegin(), setUp.cend(), [&](const QString& text) { return run({text}).ok; }))
@@ -88,31 +100,59 @@ struct SqlConnection::Database {
         return handle.isOpen();
     }
 
-    SqlResult run(const SqlStatement& statement) const {
-        if (isRefused(statement.text))
-            return failed(statement, "refused");
+    SqlResult run(const SqlStatement& statement) {
+        if (const int error = refusal(statement.text))
+            return failed(statement, "refused", problemOfError(error, folder()));
         QSqlQuery query(handle);
         query.setForwardOnly(true);
         if (!query.prepare(statement.text))
-            return failed(statement, query.lastError().text());
+            return failed(statement, query.lastError());
         for (auto it = statement.parameters.begin(); it != statement.parameters.end(); ++it)
             query.bindValue(it.key(), bindable(it.value()));
         if (!query.exec())
-            return failed(statement, query.lastError().text());
+            return failed(statement, query.lastError());
         SqlResult result{true, {}, query.lastInsertId().toLongLong(), query.numRowsAffected()};
         if (query.isSelect())
             result.rows = rowsOf(query);
-        return query.lastError().isValid() ? failed(statement, query.lastError().text()) : result;
+        if (query.lastError().isValid())
+            return failed(statement, query.lastError());
+        // A commit alone writes nothing of the user's.
+        wrote =
+            wrote || (writes(statement.text) && !statement.text.startsWith("COMMIT", Qt::CaseInsensitive));
+        return result;
     }
 
-    SqlResult failed(const SqlStatement& statement, const QString& reason) const {
+    SqlResult failed(const SqlStatement& statement, const QSqlError& error) {
+        return failed(statement, error.text(), problemOfSqlite(error.nativeErrorCode().toInt(), folder()));
+    }
+
+    SqlResult failed(const SqlStatement& statement, const QString& reason, StoreProblem why) {
         reportFailure(QStringLiteral("%1: %2 (%3)").arg(path, reason, statement.text));
+        problem = why;
         return {};
     }
+
+    /// Before a request, so that its outcome can be told.
+    void beginRequest() {
+        problem.reset();
+        wrote = false;
+    }
+
+    /// Tells the user of a write of theirs that failed, or that worked after one had failed; a request that
+    /// wrote nothing and met no failure of the store is no news.
+    void endRequest(bool ok) {
+        if (ok ? wrote : problem.has_value())
+            writeEnded(path, path, ok ? std::nullopt : problem);
+    }
+
+    QString folder() const { return QFileInfo(path).path(); }
 
     QString path;
     QStringList setUp;
     QSqlDatabase handle;
+    /// Why the request under way failed, if it did.
+    std::optional<StoreProblem> problem;
+    bool wrote = false;
 };
 
 QVariant SqlRow::operator[](QAnyStringView column) const {
@@ -158,14 +198,20 @@ void SqlConnection::execute(SqlStatement statement, const Object* owner,
                             std::function<void(const SqlResult&)> answer) {
     post([database = database_, statement = std::move(statement),
           reply = whileAlive(owner, std::move(answer))] {
-        reply(database->open() ? database->run(statement) : SqlResult());
+        database->beginRequest();
+        const SqlResult result = database->open() ? database->run(statement) : SqlResult();
+        if (writes(statement.text))
+            database->endRequest(result.ok);
+        reply(result);
     });
 }
 
 void SqlConnection::transaction(std::function<void(Transaction&)> work, const Object* owner,
                                 std::function<void(bool)> answer) {
     post([database = database_, work = std::move(work), reply = whileAlive(owner, std::move(answer))] {
+        database->beginRequest();
         if (!database->open() || !database->run({"BEGIN IMMEDIATE"}).ok) {
+            database->endRequest(false);
             reply(false);
             return;
         }
@@ -174,6 +220,7 @@ void SqlConnection::transaction(std::function<void(Transaction&)> work, const Ob
         // SQLite may have rolled back already, so a failure to do so is no news.
         if (!transaction.run({"COMMIT"}).ok)
             database->handle.rollback();
+        database->endRequest(transaction.ok());
         reply(transaction.ok());
     });
 }

@@ -121,6 +121,9 @@ TEST_F(Leaving, QuittingStoresWhatAModelWritesIntoTheSettingsOnce) {
 TEST_F(Leaving, QuittingEndsOnAFullDiskToo) {
     device.failWrite = [](const QString&) { return true; };
     device.run([] { A_Scene::Quit(); });
+    // The window first says for a moment that quitting loses what could not be saved.
+    EXPECT_FALSE(device.hasExited());
+    device.advance(3000);
     EXPECT_TRUE(device.hasExited());
 }
 
@@ -138,6 +141,7 @@ TEST_F(Leaving, QuittingWaitsForLockedStoresThreeSecondsAtMost) {
             MySqlite::getInstance().updateMemo(memo, "memo", nullptr, [&answered](bool) { ++answered; });
         A_Scene::Quit();
     });
+    device.advance(3000);
     EXPECT_TRUE(device.hasExited());
     EXPECT_GT(answered, 0);
     EXPECT_LT(answered, 20);
