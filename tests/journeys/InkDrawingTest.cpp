@@ -1,6 +1,7 @@
 #include "MyClass/Shell/App.h"
 #include "MyScene/InkPanel/Pad/C_DrawingPad.h"
 #include "MyScene/InkPanel/Tools/C_ColorMenu.h"
+#include "MyScene/InkPanel/View.h"
 #include "Platform/Storage/Files.h"
 #include "support/app/InkApp.h"
 
@@ -288,4 +289,15 @@ TEST_F(InkDrawing, ASinglePointOfAFileIsADotOfHalfAPixel) {
     // A tap that the app keeps twice is a round blob; a point kept once covers no more than its half pixel.
     EXPECT_TRUE(QRect(390, 390, 20, 20).contains(inkOnPad()));
     EXPECT_FALSE(inkInMonth().isEmpty());
+}
+
+TEST_F(InkDrawing, TheBackPanelFollowsTheStageAndStaysOffIt) {
+    for (const QSize size : {QSize(720, 1280), QSize(1280, 720)}) {
+        resize(size);
+        const C_BackPanel& panel = Testing::findShown<View>()->BackPanel();
+        EXPECT_FALSE(panel.isOnStage());
+        const double s = App::CellSize();
+        EXPECT_EQ(panel.boundsIn(panel), QRectF(0, 0, size.width(), 4 * s));
+        EXPECT_EQ(panel.position(), QPointF(0, s));
+    }
 }
