@@ -4,10 +4,9 @@
 
 #include <QLoggingCategory>
 
-using Testing::TestApp;
 using testing::Contains;
 using testing::IsEmpty;
-using testing::StartsWith;
+using Testing::TestApp;
 
 namespace {
 
@@ -37,6 +36,8 @@ TEST(Trace, TellsOfLoadsAndProbesInADebugBuildOnly) {
     EXPECT_THAT(traced, Contains("File Load Finished, ALL: 42"));
     EXPECT_THAT(traced, Contains("IsStageText:true"));
     EXPECT_THAT(traced, Contains("IsBGR:false"));
-    EXPECT_THAT(traced, Contains(StartsWith("ALL FILES HAVE BEEN LOADED !! ")));
+    EXPECT_TRUE(std::any_of(traced.begin(), traced.end(), [](const QString& line) {
+        return line.startsWith("ALL FILES HAVE BEEN LOADED !! ");
+    }));
 #endif
 }
