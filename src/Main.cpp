@@ -87,8 +87,10 @@ void Main::onDeactivate() {
     A_Scene::SaveOnLeaving();
     if (App::mainPage && adBridge_.isSupported()) {
         App::mainPage->Log("Destroy Ad ...");
-        if (!adBridge_.hideBanner())
-            App::mainPage->Log("ERROR: hideBanner");
+        if (!adBridge_.hideBanner()) {
+            App::mainPage->Log("ERROR: " + adBridge_.lastError().name);
+            App::mainPage->Log("ERROR: " + adBridge_.lastError().message);
+        }
     }
     writeScreenShot();
     stage().setFrameRate(BackgroundFrameRate);

@@ -36,7 +36,12 @@ void AdBridge::dispose() {
 }
 
 std::optional<QVariant> AdBridge::call(const QVariantList& arguments) {
-    return extension_ ? extension_->call("ads", arguments) : std::nullopt;
+    std::optional<QVariant> answer = extension_ ? extension_->call("ads", arguments) : std::nullopt;
+    if (!answer) {
+        lastError_ = {extension_ ? u"ExtensionError"_qs : u"UnsupportedError"_qs,
+                      arguments.value(0).toString() + (extension_ ? " failed" : " has no extension")};
+    }
+    return answer;
 }
 
 void AdBridge::onStatus(const Platform::StatusEvent& status) {

@@ -16,6 +16,12 @@ inline constexpr Platform::EventType<> InitializationComplete{"onInitializationC
 /// The only way to the device's advertising extension. Where there is none, every operation does nothing.
 class AdBridge : public Platform::EventDispatcher {
 public:
+    /// What the last failed call was, as the log names it.
+    struct Error {
+        QString name;
+        QString message;
+    };
+
     AdBridge();
 
     bool isSupported() const { return extension_ != nullptr; }
@@ -28,12 +34,14 @@ public:
     void showPrivacyOptionsForm();
     void openAdInspector();
     void dispose();
+    const Error& lastError() const { return lastError_; }
 
 private:
     std::optional<QVariant> call(const QVariantList& arguments);
     void onStatus(const Platform::StatusEvent& status);
 
     std::shared_ptr<Platform::NativeExtension> extension_;
+    Error lastError_;
 };
 
 } // namespace Ads

@@ -4,6 +4,22 @@
 #include "Platform/Core/Run.h"
 #include "UTLX/Helpers.h"
 
+#include <QLoggingCategory>
+
+#ifndef QT_NO_DEBUG
+namespace DEBUG_::Debug {
+
+namespace {
+Q_LOGGING_CATEGORY(trace, "bellwick.trace")
+} // namespace
+
+void write(const QString& line) {
+    qCDebug(trace).noquote() << line;
+}
+
+} // namespace DEBUG_::Debug
+#endif
+
 namespace DEBUG_::Pf {
 
 namespace {

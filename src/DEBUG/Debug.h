@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDebug>
 #include <QString>
 
 #include <vector>
@@ -7,12 +8,37 @@
 // The underscore keeps the name clear of the common DEBUG macro.
 namespace DEBUG_ {
 
-/// The trace calls, which are silent. Failures go to `Platform::reportFailure` instead.
+/// The trace calls. A debug build writes each as a line to the log; the shipped build leaves them out.
+/// Failures go to `Platform::reportFailure` as well.
 namespace Debug {
+/// The message, then each value, with nothing between them.
 template <class... Values>
-void Trace(const void* /*reporter*/, const QString& /*message*/, const Values&... /*values*/) {}
+QString lineOf(const QString& message, const Values&... values) {
+    QString line;
+    QDebug text(&line);
+    text.noquote().nospace() << message;
+    ((text << values), ...);
+    return line;
+}
+
+#ifdef QT_NO_DEBUG
+inline constexpr bool IsOn = false;
+inline void write(const QString& /*line*/) {}
+#else
+inline constexpr bool IsOn = true;
+void write(const QString& line);
+#endif
+
 template <class... Values>
-void WriteLine(const QString& /*message*/, const Values&... /*values*/) {}
+void Trace(const void* /*reporter*/, const QString& message, const Values&... values) {
+    if constexpr (IsOn)
+        write(lineOf(message, values...));
+}
+template <class... Values>
+void WriteLine(const QString& message, const Values&... values) {
+    if constexpr (IsOn)
+        write(lineOf(message, values...));
+}
 inline void Assert(bool /*condition*/, const QString& /*message*/ = "Assert failed !") {}
 inline void SetT() {}
 inline void GetT(const QString& /*label*/) {}

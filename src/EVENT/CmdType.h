@@ -84,4 +84,11 @@ inline constexpr QLatin1String LongPressed{"long_pressed"};
 inline constexpr QLatin1String Label{"label"};
 } // namespace Prop
 
+/// The data of "file".
+namespace FileCommand {
+inline constexpr QLatin1String Save{"save"};
+inline constexpr QLatin1String Load{"load"};
+inline constexpr QLatin1String Open{"open"};
+} // namespace FileCommand
+
 } // namespace EVENT

@@ -1,5 +1,6 @@
 #include "Managers/aRsrcMgr.h"
 
+#include "DEBUG/Debug.h"
 #include "Platform/Storage/Pictures.h"
 
 using namespace Platform;
@@ -31,6 +32,7 @@ void aRsrcMgr::loadPending() {
             ok = false;
         }
     }
+    DEBUG_::Debug::Trace(this, "ALL FILES HAVE BEEN LOADED !! ", paths.size());
     dispatch(Ready, Outcome(ok));
 }
 

@@ -23,6 +23,11 @@ int wrappingStep(int from, int to) {
     return static_cast<int>(qint64{to} - from);
 }
 
+/// A time step is stored in one unsigned byte.
+int storedTimeStep(const InkPoint& from, const InkPoint& to) {
+    return std::clamp(wrappingStep(from.time, to.time), 0, 255);
+}
+
 qint64 bytesForStep(qint64 step) {
     return step >= 0 ? (step + 126) / 127 : (-step + 127) / 128;
 }
@@ -40,8 +45,7 @@ void writeStroke(ByteWriter& out, const InkStroke& stroke) {
         const InkPoint& to = points[i];
         path.write<std::int8_t>(static_cast<std::int8_t>(to.x - from.x));
         path.write<std::int8_t>(static_cast<std::int8_t>(to.y - from.y));
-        times.write<std::uint8_t>(
-            static_cast<std::uint8_t>(std::clamp(wrappingStep(from.time, to.time), 0, 255)));
+        times.write<std::uint8_t>(static_cast<std::uint8_t>(storedTimeStep(from, to)));
     }
     D_ChunkIO::WriteChunk(out, D_ChunkIO::PUSH, path.bytes());
     D_ChunkIO::WriteChunk(out, D_ChunkIO::TIME, times.bytes());
@@ -153,6 +157,14 @@ std::vector<InkPoint> withShortSteps(std::span<const InkPoint> points) {
         }
         result.push_back(to);
     }
+    return result;
+}
+
+std::vector<InkPoint> asStored(std::span<const InkPoint> points) {
+    const std::vector<InkPoint> split = withShortSteps(points);
+    std::vector<InkPoint> result = split;
+    for (std::size_t i = 1; i < result.size(); ++i)
+        result[i].time = wrappingSum(result[i - 1].time, storedTimeStep(split[i - 1], split[i]));
     return result;
 }
 

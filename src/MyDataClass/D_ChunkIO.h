@@ -49,5 +49,8 @@ public:
 
 /// A step is stored in one signed byte, so a fast stroke gets extra points on the way.
 std::vector<InkPoint> withShortSteps(std::span<const InkPoint> points);
+/// The points as the file gives them back: short steps, and each time step held to 0 to 255 ms. A stroke
+/// is drawn from these as soon as it ends, so that it looks the same after it is read again.
+std::vector<InkPoint> asStored(std::span<const InkPoint> points);
 
 } // namespace MyDataClass

@@ -55,6 +55,17 @@ TEST(InkCodec, SplitsLongStepsEvenly) {
     }
 }
 
+TEST(InkCodec, TellsWhatAStrokeWillBeWhenItIsReadAgain) {
+    const std::vector<InkPoint> cases[] = {{{100, 400, 0}, {650, 1000, 16}, {650, 1000, 416}},
+                                           {{10, 10, 50}, {20, 20, 40}, {300, 20, 2000}, {301, 20, 1990}},
+                                           {{5, 5, INT_MAX - 100}, {900, 5, INT_MIN + 900}},
+                                           {{7, 9, 40}}};
+    for (const auto& points : cases) {
+        EXPECT_EQ(asStored(points), afterSaving(points));
+        EXPECT_EQ(asStored(asStored(points)), asStored(points));
+    }
+}
+
 TEST(InkCodec, SalvagesWhatItCanAndSaysWhenItLostSomething) {
     const QByteArray one = Header + Layer + Push + Time;
     const struct {

@@ -1,3 +1,5 @@
+#include "EVENT/CmdType.h"
+#include "EVENT/CommandStack.h"
 #include "MyInterface/ModelBase.h"
 #include "MyWidget/DateBar/W_DateBar.h"
 #include "MyWidget/DateRender.h"
@@ -184,6 +186,28 @@ TEST_F(MemoList, ASwipeToTheRightLeavesTheEditorAsTheBackArrowDoes) {
     EXPECT_EQ(*items[3]->Memo, "memo 3?");
     device.advance(550);
     EXPECT_EQ(page.x(), 0);
+}
+
+TEST_F(MemoList, ItsHubStepsTheUndoStack) {
+    struct Step : EVENT::IRedo {
+        void Execute() override {}
+        void Undo() override { ++undone; }
+        void Redo() override { ++redone; }
+        int undone = 0;
+        int redone = 0;
+    };
+    auto& stack = EVENT::CommandStack::GetInstance();
+    stack.Clear();
+    const auto step = std::make_shared<Step>();
+    stack.Put(step);
+    list.GetHub().Send(EVENT::CmdType::Undo);
+    list.GetHub().Send(EVENT::CmdType::Undo);
+    EXPECT_EQ(step->undone, 1);
+    EXPECT_TRUE(stack.HasNext());
+    list.GetHub().Send(EVENT::CmdType::Redo);
+    EXPECT_EQ(step->redone, 1);
+    EXPECT_FALSE(stack.HasNext());
+    stack.Clear();
 }
 
 TEST(MemoRender, MeasuresTheLinesOfItsFont) {

@@ -1,6 +1,7 @@
 #include "MyClass/Shell/App.h"
 #include "MyScene/InkPanel/Pad/C_DrawingPad.h"
 #include "MyScene/InkPanel/Tools/C_ColorMenu.h"
+#include "MyScene/InkPanel/View.h"
 #include "Platform/Storage/Files.h"
 #include "support/app/InkApp.h"
 
@@ -15,6 +16,25 @@ using Testing::InkApp;
 namespace {
 
 constexpr QDate Today = InkApp::Today;
+
+/// The pixels inked in the first picture with no ink of the second within `reach`.
+int strayPixels(const QImage& first, const QImage& second, int reach) {
+    const auto inked = [](const QImage& image, int x, int y) {
+        return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) > 127;
+    };
+    int strays = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            bool near = false;
+            for (int dy = -reach; dy <= reach && !near; ++dy) {
+                for (int dx = -reach; dx <= reach && !near; ++dx)
+                    near = inked(second, x + dx, y + dy);
+            }
+            strays += inked(first, x, y) && !near;
+        }
+    }
+    return strays;
+}
 
 class InkDrawing : public testing::Test, protected InkApp {
 protected:
@@ -241,3 +261,43 @@ TEST_F(InkDrawing, TheFooterOpensTheOtherInputScenesOnTheSameDay) {
 }
 
 } // namespace
+
+TEST_F(InkDrawing, AFastStrokeLooksTheSameWhenItIsReadAgain) {
+    // One long step: the file splits it, and the stroke is drawn from the split points at once.
+    press(onPad({50, 100}));
+    advance(16);
+    move(onPad({600, 650}));
+    advance(400);
+    release(onPad({600, 650}));
+    const QImage drawn = padPicture();
+    const QRect bounds = inkOnPad();
+    EXPECT_LT(bounds.right(), 600 + 10);
+
+    restart();
+    open();
+    EXPECT_LE(std::abs(inkOnPad().right() - bounds.right()), 2);
+    EXPECT_LE(std::abs(inkOnPad().bottom() - bounds.bottom()), 2);
+    // Only the roughness of the edges, drawn anew from fewer samples, may differ.
+    EXPECT_EQ(strayPixels(drawn, padPicture(), 2), 0);
+    EXPECT_EQ(strayPixels(padPicture(), drawn, 2), 0);
+}
+
+TEST_F(InkDrawing, ASinglePointOfAFileIsADotOfHalfAPixel) {
+    restart();
+    store(Today, {{{0, 12, 5, 12}, {{300, 300, 0}}}, {{0, 12, 5, 12}, {{400, 400, 0}, {400, 400, 0}}}});
+    open();
+    // A tap that the app keeps twice is a round blob; a point kept once covers no more than its half pixel.
+    EXPECT_TRUE(QRect(390, 390, 20, 20).contains(inkOnPad()));
+    EXPECT_FALSE(inkInMonth().isEmpty());
+}
+
+TEST_F(InkDrawing, TheBackPanelFollowsTheStageAndStaysOffIt) {
+    for (const QSize size : {QSize(720, 1280), QSize(1280, 720)}) {
+        resize(size);
+        const C_BackPanel& panel = Testing::findShown<View>()->BackPanel();
+        EXPECT_FALSE(panel.isOnStage());
+        const double s = App::CellSize();
+        EXPECT_EQ(panel.boundsIn(panel), QRectF(0, 0, size.width(), 4 * s));
+        EXPECT_EQ(panel.position(), QPointF(0, s));
+    }
+}

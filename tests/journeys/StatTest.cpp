@@ -242,6 +242,17 @@ TEST_F(Stat, ThePickerOpensAboveItsLabelAndMovesItsMark) {
     EXPECT_FALSE(app.isIdle());
 }
 
+TEST_F(Stat, TheTrashBarThatNothingAsksForIsMadeOnceBelowTheHeader) {
+    app.key('G');
+    View& view = *findShown<View>();
+    Platform::Sprite& bar = view.MakeMenu().GetSprite();
+    EXPECT_EQ(&view.MakeMenu().GetSprite(), &bar);
+    const QRectF bounds = bar.boundsIn(stage());
+    EXPECT_EQ(bounds.top(), App::CellSize() * 7 / 6.0);
+    EXPECT_EQ(bounds.height(), App::CellSize() * 5 / 6.0);
+    EXPECT_TRUE(bar.isShown());
+}
+
 TEST_F(Stat, ChoicesSurviveQuittingFromTheScene) {
     app.key('G');
     choosePeriod(app, 7);

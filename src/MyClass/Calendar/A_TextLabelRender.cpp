@@ -1,8 +1,10 @@
 #include "MyClass/Calendar/A_TextLabelRender.h"
 
 #include "CONST/Const.h"
+#include "DEBUG/Debug.h"
 #include "MyClass/Shell/App.h"
 #include "MyDataClass/MyData.h"
+#include "MyInterface/IMainPage.h"
 #include "Platform/Core/Numbers.h"
 #include "Platform/Core/Run.h"
 #include "Platform/Display/Sprite.h"
@@ -138,7 +140,17 @@ std::size_t stampThreads(bool stamps, bool bars) {
 
 A_TextLabelRender::A_TextLabelRender()
     : maker_{.gridSize = App::CellSize(), .glow = glowOf(App::CellSize())},
-      palette_(UI::F_ColorPalette::Create(CONST::PALETTE::BASIC6)), cache_(CacheMebibytes) {}
+      palette_(UI::F_ColorPalette::Create(CONST::PALETTE::BASIC6)), cache_(CacheMebibytes) {
+    // The platform's text needs no probing here; the log says what the answers are.
+    for (const QString& line : {u"IsStageText:"_qs + (App::IsStageText ? "true" : "false"),
+                                u"IsBGR:"_qs + (App::IsBGR ? "true" : "false")}) {
+        // The main page makes the renderer before it is the main page.
+        if (App::mainPage)
+            App::mainPage->Log(line);
+        else
+            DEBUG_::Debug::WriteLine(line);
+    }
+}
 
 void A_TextLabelRender::WarmUp(int gridSize) {
     if (std::exchange(perRun<LabelThreads>().warmFor, gridSize) == gridSize)

@@ -54,10 +54,14 @@ QPolygonF simplified(const QPolygonF& samples) {
 }
 
 QPolygonF pathOf(const std::vector<InkPoint>& points, const QTransform& padToTile) {
-    const QPoint first(points.front().x, points.front().y);
-    const auto isAtFirst = [first](const InkPoint& point) { return QPoint(point.x, point.y) == first; };
+    const QPointF first(points.front().x, points.front().y);
+    // A tap kept as a single point, as a file may hold it.
+    if (points.size() == 1)
+        return QList{padToTile.map(first), padToTile.map(first + QPointF(0.5, 0.5))};
+    const auto isAtFirst = [first](const InkPoint& point) { return QPointF(point.x, point.y) == first; };
+    // A tap drawn here, kept twice: the line would have no length and vanish.
     if (std::all_of(points.begin(), points.end(), isAtFirst))
-        return QList{padToTile.map(QPointF(first))};
+        return QList{padToTile.map(first)};
 
     std::vector<int> coordinates;
     coordinates.reserve(2 * points.size());

@@ -14,8 +14,9 @@ using namespace Platform;
 namespace MyClass {
 namespace {
 
-// Four layers at cell size 96. The layer on show is held whatever its size.
-constexpr int CacheMebibytes = 8;
+// As many as eight mebibytes hold at cell size 96, and as many at every other size: a layer of cell 256
+// alone is larger than that. The layer on show is held as well.
+constexpr BitmapCache::Pictures CachedLayers{4};
 constexpr int TableCount = 6;
 
 class AlmanacComposer : public EventDispatcher {
@@ -92,7 +93,7 @@ private:
     BitmapData sheet_;
     BitmapData layer_;
     BitmapData finished_;
-    BitmapCache layers_{CacheMebibytes};
+    BitmapCache layers_{CachedLayers};
     int answers_ = 0;
 };
 

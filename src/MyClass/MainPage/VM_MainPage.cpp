@@ -2,6 +2,7 @@
 
 #include "Ads/AdBridge.h"
 #include "C_LoadingBar.h"
+#include "DEBUG/Debug.h"
 #include "EVENT/CmdType.h"
 #include "EVENT/CommandStack.h"
 #include "MyClass/Calendar/A_TextLabelRender.h"
@@ -314,11 +315,13 @@ void VM_MainPage::HideAdAndLogo() {
 }
 
 void VM_MainPage::Log(const QString& line) {
+    DEBUG_::Debug::WriteLine(line);
     if (log_)
         log_->Append(line);
 }
 
 void VM_MainPage::LogOne(const QString& text) {
+    DEBUG_::Debug::WriteLine(text);
     if (log_)
         log_->Set(text);
 }

@@ -1,6 +1,7 @@
 #include "MyClass/Storage/R.h"
 
 #include "CONST/Icons.h"
+#include "DEBUG/Debug.h"
 #include "MyClass/Storage/aUtil.h"
 #include "MyDataClass/D_ChunkIO.h"
 #include "Platform/Core/Run.h"
@@ -8,6 +9,7 @@
 #include "Platform/Storage/StoreNews.h"
 
 using namespace MyDataClass;
+namespace Debug = DEBUG_::Debug;
 using namespace Platform;
 using Status = Files::Content::Status;
 
@@ -31,35 +33,46 @@ bool keepAsBad(const QString& path, const Files::Content& content) {
     return true;
 }
 
+constexpr QLatin1String Loading{"R:Loading "};
+constexpr QLatin1String Opening{"R:Opening "};
+
 } // namespace
 
 void R::LoadAsync(const QString& id) {
     if (id == CONST::RES::ink_png) {
-        start(id, LoadedAll,
+        start(Loading, id, LoadedAll,
               [this, paths = D_FilePath::GetRsrcPathList(id)] { return readDayPictures(paths); });
     } else if (id == CONST::RES::label_png) {
-        start(id, Loaded, [this, path = D_FilePath::GetRsrcPath(id)] {
+        start(Loading, id, Loaded, [this, path = D_FilePath::GetRsrcPath(id)] {
             sheet_ = BitmapData::decodePng(Files::read(path).bytes);
             if (!sheet_)
                 reportFailure("Cannot load the picture " + path);
             return static_cast<bool>(sheet_);
         });
     } else {
-        start(id, Loaded, [] { return false; });
+        start(Loading, id, Loaded, [] { return false; });
     }
 }
 
 void R::OpenAsync(const QString& id) {
-    start(id, LoadedAll, [this, id, paths = D_FilePath::GetRsrcPathList(id)] {
+    start(Opening, id, LoadedAll, [this, id, paths = D_FilePath::GetRsrcPathList(id)] {
         return id == CONST::RES::ink_dat && readInkDays(paths);
     });
 }
 
-void R::start(const QString& id, EventType<Outcome> event, std::function<bool()> load) {
+void R::start(const QString& verb, const QString& id, EventType<Outcome> event, std::function<bool()> load) {
+    Debug::Trace(this, verb, id);
+    DEBUG_::Pf::start();
     post(this, [this, id, event, load = std::move(load), number = ++latestLoad_[id]] {
         if (number != latestLoad_[id])
             return;
-        dispatch(event, Outcome(load()));
+        const bool loaded = load();
+        DEBUG_::Pf::report("Files Loaded... (" + id + ") ");
+        if (event.name == LoadedAll.name)
+            Debug::Trace(this, "File Load Finished, ALL: ", GridCells);
+        if (!loaded)
+            Debug::Trace(this, "File IO Error: ", id);
+        dispatch(event, Outcome(loaded));
     });
 }
 

@@ -51,7 +51,9 @@ public:
 
 private:
     /// `load` fills in the result and tells whether all went well.
-    void start(const QString& id, Platform::EventType<Platform::Outcome> event, std::function<bool()> load);
+    /// `verb` is what the trace says of it.
+    void start(const QString& verb, const QString& id, Platform::EventType<Platform::Outcome> event,
+               std::function<bool()> load);
     bool readInkDays(const QStringList& paths);
     bool readDayPictures(const QStringList& paths);
     bool writeInkDay(const QString& path);

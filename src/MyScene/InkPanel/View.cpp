@@ -46,6 +46,7 @@ void View::Resize() {
     days_.Resize();
     days_.ChangeBitmapData();
     pad_.Resize();
+    backPanel_.Resize();
     header_.Resize();
     toolbar_.Resize();
     colorMenu_.Resize();

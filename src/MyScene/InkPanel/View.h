@@ -2,6 +2,7 @@
 
 #include "MyScene/Header/W_Header.h"
 #include "MyScene/InkPanel/Grid/GridOverlays.h"
+#include "MyScene/InkPanel/Pad/C_BackPanel.h"
 #include "MyScene/InkPanel/Pad/C_DateLabel.h"
 #include "MyScene/InkPanel/Pad/C_DrawingPad.h"
 #include "MyScene/InkPanel/Pad/SelectionMarks.h"
@@ -39,12 +40,14 @@ public:
     C_Menu2& Menu2() { return toolbar_; }
     G_GridBMP& GridBitmap() { return days_; }
     G_SubGridBMP& VMSub() { return subCells_; }
+    C_BackPanel& BackPanel() { return backPanel_; }
 
 private:
     void drawBackground();
     void layOut();
 
     C_DrawingPad pad_;
+    C_BackPanel backPanel_;
     C_DateLabel dateLabel_{"date_label", " "};
     Shared::C_SelectArrow arrow_;
     C_SelectedShape selectedShape_;

@@ -154,8 +154,7 @@ void InkPad_Logic::load() {
     if (!file.ok())
         return;
     const auto storage = D_ChunkIO::Decode(file.bytes);
-    const auto fits = [this](const D_LayerData& layer) { return model_.HasLayer(layer.Idx); };
-    if (!storage || !std::all_of(storage->layers().begin(), storage->layers().end(), fits)) {
+    if (!storage) {
         reportFailure("the pad's save file is damaged: " + path);
         return;
     }
@@ -164,6 +163,7 @@ void InkPad_Logic::load() {
     CommandStack::GetInstance().Clear();
     ClearSelection();
     for (const D_LayerData& stored : storage->layers()) {
+        // A layer that the pad does not have goes into the current one.
         model_.SetCurrLayerIndex(stored.Idx);
         model_.CurrLayer().Load(stored);
         RedrawLayer();

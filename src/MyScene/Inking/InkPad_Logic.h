@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EVENT/CmdType.h"
 #include "MyInterface/ILogic.h"
 #include "MyScene/Inking/InkPad_Hub.h"
 #include "MyScene/Inking/InkPad_Model.h"
@@ -9,12 +10,7 @@ namespace MyScene::Inking {
 
 class InkPad_View;
 
-/// The data of "file".
-namespace FileCommand {
-inline constexpr QLatin1String Save{"save"};
-inline constexpr QLatin1String Load{"load"};
-inline constexpr QLatin1String Open{"open"};
-} // namespace FileCommand
+namespace FileCommand = EVENT::FileCommand;
 
 class InkPad_Logic : public MyInterface::ILogic, public Shared::IArrowSteering {
 public:

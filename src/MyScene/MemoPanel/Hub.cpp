@@ -38,14 +38,25 @@ void Hub::onHeader(int cell) {
     }
 }
 
+// Ctrl+S, Ctrl+X and Delete speak as in the other scenes; the hub has nothing for them here.
 void Key::Exec(KeyEvent& key) {
     switch (key.keyCode) {
     case KeyCode::Left: return hub_.Send(CmdType::MoveCursor, QString(DIR::LEFT));
     case KeyCode::Right: return hub_.Send(CmdType::MoveCursor, QString(DIR::RIGHT));
     case KeyCode::Up: return hub_.Send(CmdType::MoveCursor, QString(DIR::UP));
     case KeyCode::Down: return hub_.Send(CmdType::MoveCursor, QString(DIR::DOWN));
-    default: return common_.Exec(key);
+    case KeyCode::Delete: return hub_.Send(CmdType::Delete);
+    case 'S':
+        if (key.ctrl)
+            return hub_.Send(CmdType::File, QString(FileCommand::Save));
+        break;
+    case 'X':
+        if (key.ctrl)
+            return hub_.Send(CmdType::Select);
+        break;
+    default: break;
     }
+    common_.Exec(key);
 }
 
 } // namespace MyScene::MemoPanel

@@ -24,6 +24,11 @@ MyDataClass::MyDataList Model::GetDataList() {
     return MyClass::App::plots->GetDataList();
 }
 
+void Model::SetInputText(const QString& text) {
+    if (std::exchange(inputText_, text) != text)
+        Notify(Changed::InputText, {.text = text});
+}
+
 W_TouchScrollSwipe* Model::ItemList() const {
     return Get<Platform::Weak<W_TouchScrollSwipe>>(Entry::ItemList).get();
 }

@@ -3,6 +3,7 @@
 #include "MyDataClass/MyData.h"
 #include "MyInterface/ModelBase.h"
 #include "MyScene/Shared/DayCursor.h"
+#include "Platform/Display/Sprite.h"
 
 namespace MyWidget::TouchScrollSwipe {
 class W_TouchScrollSwipe;
@@ -10,9 +11,18 @@ class W_TouchScrollSwipe;
 
 namespace MyScene::MemoPanel {
 
+/// What the model tells its listeners. No part of the scene listens.
+namespace Changed {
+/// `text`.
+inline constexpr QLatin1String InputText{"inputTextChanged"};
+} // namespace Changed
+
 /// The chosen day in its calendar window, and the entries shared with the memo list and its editor.
 class Model : public MyInterface::ModelBase, public MyInterface::IResize {
 public:
+    /// For a timed save that nothing starts: edits are stored by `Save` alone.
+    static constexpr int DELAY = 5000;
+
     /// Stores the editor's text, if it has changed, as an undoable step.
     void Save() override;
     /// Saves first, so the memo list must still exist.
@@ -26,11 +36,20 @@ public:
     /// Null until the view has made it.
     MyWidget::TouchScrollSwipe::W_TouchScrollSwipe* ItemList() const;
 
+    // Kept for the scene's parts; none of them reads these yet.
+    const QString& InputText() const { return inputText_; }
+    void SetInputText(const QString& text);
+    int SelectedIndex = -1;
+    int NewItemId = -1;
+    Platform::Weak<Platform::Sprite> Header2;
+    Platform::Weak<Platform::Shape> OverRect;
+
 private:
     /// The list needs less room than the other input scenes' pads.
     static constexpr int ExtraLandscapeColumns = 3;
 
     Shared::DayCursor cursor_{ExtraLandscapeColumns};
+    QString inputText_;
 };
 
 } // namespace MyScene::MemoPanel

@@ -59,6 +59,25 @@ void C_Mask::Resize(int rows, int columns) {
     graphics().endFill();
 }
 
+void C_Mask::DrawGradientUp(const QRectF& area) {
+    drawFade(area, 175, -90);
+}
+
+void C_Mask::DrawGradientDown(const QRectF& area) {
+    drawFade(area, 205, 90);
+}
+
+void C_Mask::drawFade(const QRectF& area, double fadedRatio, double angle) {
+    constexpr Rgb White = 0xFFFFFF;
+    // The ramp runs along the box's width before it is turned upright.
+    QRectF box(0, 0, area.height(), area.width());
+    box.moveCenter(area.center());
+    graphics().beginGradientFill(
+        {.stops = {{White, 0.5, 0}, {White, 0.25, 107}, {White, 0, fadedRatio}}, .box = box, .angle = angle});
+    graphics().drawRect(area.x(), area.y(), area.width(), area.height());
+    graphics().endFill();
+}
+
 CalendarWindow::CalendarWindow(int extraLandscapeColumns) : extraLandscapeColumns_(extraLandscapeColumns) {
     Resize();
 }

@@ -23,6 +23,13 @@ class C_Mask : public Platform::Shape {
 public:
     explicit C_Mask(int rows, int columns = MyDataClass::GridColumns) { Resize(rows, columns); }
     void Resize(int rows, int columns = MyDataClass::GridColumns);
+
+    /// White fading out from the bottom of `area` up, and from its top down. Nothing draws them yet.
+    void DrawGradientUp(const QRectF& area);
+    void DrawGradientDown(const QRectF& area);
+
+private:
+    void drawFade(const QRectF& area, double fadedRatio, double angle);
 };
 
 /// The part of the main page's calendar panel that an input scene shows. The mask stays where it is and the

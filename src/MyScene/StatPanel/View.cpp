@@ -1,6 +1,7 @@
 #include "MyScene/StatPanel/View.h"
 
 #include "CONST/Colors.h"
+#include "CONST/Icons.h"
 #include "EVENT/CmdType.h"
 #include "MyClass/MainPage/C_Logo.h"
 #include "MyClass/Shell/App.h"
@@ -69,7 +70,7 @@ void L::Set(const QString& name, const LayoutPart& part, std::optional<QPointF> 
 
 View::View(Model& model, IHub& hub)
     : header_(*this, hub, Header::W_Header::BackOnly()), switches_(model, hub), chart_(model),
-      selector_(model, hub), period_(model, hub) {
+      selector_(model, hub), period_(model, hub), hub_(hub) {
     model.Ctx = {&header_, &chart_, &switches_, &selector_, &period_};
     header_.Resize();
     hub.Send(EVENT::CmdType::CheckUndoRedo);
@@ -87,6 +88,18 @@ View::View(Model& model, IHub& hub)
         model.SetShouldUpdate(!model.ShouldUpdate());
     });
     stage().addChild(*this);
+}
+
+Menu::W_Menu& View::MakeMenu() {
+    if (!menu_) {
+        menu_.emplace(*this, hub_, QStringList{CONST::RES::trash}, Menu::MenuContext{"menu", true});
+        menu_->SetCmdType(EVENT::CmdType::MenuClick);
+        menu_->SetToggleOnAt(3);
+        menu_->SetInabledAt(4);
+        menu_->Resize();
+        L().Set(Part::Menu, &*menu_);
+    }
+    return *menu_;
 }
 
 void View::Resize() {
@@ -112,6 +125,8 @@ void View::showLogo() {
 void View::Dispose() {
     removeFromParent();
     header_.Dispose();
+    if (menu_)
+        menu_->Dispose();
 }
 
 void View::layOut() {

@@ -2,6 +2,7 @@
 
 #include "MyInterface/ILayout.h"
 #include "MyScene/Header/W_Header.h"
+#include "MyScene/Menu/W_Menu.h"
 #include "MyScene/StatPanel/C_LineChart.h"
 #include "MyScene/StatPanel/C_Period.h"
 #include "UI/Basic/IControl.h"
@@ -24,6 +25,8 @@ public:
     void Dispose() override;
     void AddOn(Platform::Sprite& /*parent*/) override {}
     void Move(double /*x*/, double /*y*/) override {}
+    /// A one-button trash bar that this scene has no use for, made on the first call. Nothing calls it.
+    Menu::W_Menu& MakeMenu();
 
 private:
     void showLogo();
@@ -35,6 +38,8 @@ private:
     C_LineChart chart_;
     C_Selector selector_;
     C_Period period_;
+    MyInterface::IHub& hub_;
+    std::optional<Menu::W_Menu> menu_;
 };
 
 } // namespace MyScene::StatPanel

@@ -1,6 +1,7 @@
 #include "MyWidget/TouchScrollSwipe/Logic.h"
 
 #include "EVENT/CmdType.h"
+#include "EVENT/CommandStack.h"
 #include "MyClass/Shell/A_Scene.h"
 #include "MyScene/Header/W_Header.h"
 #include "MyWidget/TouchScrollSwipe/W_TouchScrollSwipe.h"
@@ -36,6 +37,8 @@ void Logic::Update(const MyDataClass::MyDataPtr& item) {
 }
 
 void Hub::Send(const QString& type, const MyInterface::Message& data) {
+    if (EVENT::RunUndoRedo(type, &logic_))
+        return;
     const bool backArrow = type == CmdType::HeadrClick && MyInterface::IndexOf(data) == 0;
     if (backArrow || type == CmdType::Back)
         logic_.BackToListPage();

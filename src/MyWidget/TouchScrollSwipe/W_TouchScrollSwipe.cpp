@@ -156,6 +156,10 @@ void W_TouchScrollSwipe::slideIn() {
     slide(-stage().stageWidth(), Easing::ExpoOut, [this] { detail_.ShowEditor(); });
 }
 
+MyInterface::IHub& W_TouchScrollSwipe::GetHub() {
+    return *hub_;
+}
+
 void W_TouchScrollSwipe::HideDetail() {
     if (!page_ || !std::exchange(detailShown_, false))
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MyInterface/IHub.h"
 #include "MyWidget/MemoCard/W_MemoCard.h"
 #include "MyWidget/MemoDetail/W_MemoDetail.h"
 #include "Platform/Core/Tween.h"
@@ -43,6 +44,8 @@ public:
     void Update(const MyDataClass::MyDataPtr& item);
 
     MemoDetail::W_MemoDetail& Detail() { return detail_; }
+    /// The hub of the editor's header bar, which also steps the undo stack.
+    MyInterface::IHub& GetHub();
     /// From the start of the slide in to the start of the slide back.
     bool IsDetailShown() const { return detailShown_; }
     void ShowDetail(const MyDataClass::MyDataPtr& item);

@@ -147,20 +147,19 @@ TEST(Almanac, ChoosesTheHungarianFebruarySheetByTheYear) {
     }
 }
 
-TEST(Almanac, KeepsOnlyRecentLayers) {
+TEST(Almanac, KeepsTheFourMostRecentLayersAtEveryCellSize) {
     AlmanacDevice device("en-US", {});
-    device.draw(2026, 1);
-    const BitmapData january = device.calendar.getCal2();
-    device.draw(2026, 2);
-    device.draw(2026, 1);
-    EXPECT_TRUE(device.calendar.getCal2() == january);
+    for (const QString scale : {"096", "256"}) {
+        App::Scale = scale;
+        device.draw(2026, 1);
+        const BitmapData january = device.calendar.getCal2();
+        device.draw(2026, 2);
+        device.draw(2026, 1);
+        EXPECT_TRUE(device.calendar.getCal2() == january) << qPrintable(scale);
 
-    for (int month = 2; month <= 12; ++month)
-        device.draw(2026, month);
-    EXPECT_FALSE(MyKoyomi::CheckBmpCache(2026, 1, "US", "096"));
-
-    // One layer of this size is more than the whole budget.
-    App::Scale = "256";
-    device.draw(2026, 1);
-    EXPECT_EQ(device.calendar.getCal2().width(), 1792);
+        for (int month = 2; month <= 5; ++month)
+            device.draw(2026, month);
+        EXPECT_FALSE(MyKoyomi::CheckBmpCache(2026, 1, "US", scale)) << qPrintable(scale);
+        EXPECT_TRUE(MyKoyomi::CheckBmpCache(2026, 2, "US", scale)) << qPrintable(scale);
+    }
 }

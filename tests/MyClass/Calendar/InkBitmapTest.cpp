@@ -60,9 +60,12 @@ TEST_F(InkLayer, KeepsTheTipOfAStrokeThatTurnsBack) {
 }
 
 TEST_F(InkLayer, ShowsATapAsADot) {
+    // A single point is a line of half a pixel, which lies on one pixel of the cell; a tap kept twice, as
+    // the ink scene keeps it, has no length and is drawn round.
     save(0, {{363, 363}});
     save(1, {{363, 363}, {363, 363}});
     const BitmapData pixels = load();
-    EXPECT_GT(qAlpha(pixels.pixel(48, 48)), 200);
+    EXPECT_EQ(pixels.copy({0, 0, 96, 96}).visibleBounds(), QRect(48, 48, 1, 1));
+    EXPECT_EQ(pixels.copy({96, 0, 96, 96}).visibleBounds(), QRect(47, 47, 3, 3));
     EXPECT_GT(qAlpha(pixels.pixel(96 + 48, 48)), 200);
 }

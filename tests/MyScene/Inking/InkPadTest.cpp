@@ -208,13 +208,12 @@ TEST_F(InkPad, AMissingOrDamagedFileAndAFailedSaveChangeNothing) {
     storage.CreateIdx(0);
     storage.Push({{0, 10, 2, 1}, {{1, 1, 0}}});
     const QByteArray sound = D_ChunkIO::Encode(storage);
-    storage.CreateIdx(21);
-    for (const QByteArray& damaged : {QByteArray(), sound.chopped(1), D_ChunkIO::Encode(storage)}) {
+    for (const QByteArray& damaged : {QByteArray(), sound.chopped(1)}) {
         ASSERT_TRUE(Files::write(savePath(), damaged));
         key('L');
         EXPECT_EQ(allStrokes(), before);
     }
-    EXPECT_EQ(failures.size(), 3);
+    EXPECT_EQ(failures.size(), 2);
     key('Z', Ctrl);
     EXPECT_TRUE(colors().empty());
 
@@ -223,6 +222,27 @@ TEST_F(InkPad, AMissingOrDamagedFileAndAFailedSaveChangeNothing) {
     key('S');
     key('L');
     EXPECT_THAT(colors(), ElementsAre(2));
+}
+
+TEST_F(InkPad, ALayerThatThePadLacksIsReadIntoTheCurrentOne) {
+    drawLine(100);
+    tapTile(4);
+    drawLine(200);
+    D_Storage storage;
+    storage.CreateIdx(21);
+    storage.Push({{0, 10, 5, 1}, {{1, 1, 0}}});
+    storage.CreateIdx(2);
+    storage.Push({{0, 10, 6, 1}, {{1, 1, 0}}});
+    storage.CreateIdx(-1);
+    storage.Push({{0, 10, 7, 1}, {{1, 1, 0}}});
+    ASSERT_TRUE(Files::write(savePath(), D_ChunkIO::Encode(storage)));
+    key('L');
+    EXPECT_TRUE(failures.empty());
+    const auto layers = allStrokes();
+    EXPECT_EQ(layers[0].size(), 1U);
+    EXPECT_EQ(layers[4].at(0).style.colorIndex, 5);
+    EXPECT_EQ(layers[2].at(0).style.colorIndex, 7);
+    EXPECT_EQ(model().CurrLayerIndex(), 2);
 }
 
 TEST_F(InkPad, KeysWaitForAStrokeWhichAResizeOrLeavingThePadEnds) {

@@ -137,6 +137,10 @@ QRect InkApp::inkOnPad() {
     return shown<C_DrawingPad>().CanvasData().visibleBounds();
 }
 
+QImage InkApp::padPicture() {
+    return shown<C_DrawingPad>().CanvasData().image().copy();
+}
+
 QRect InkApp::inkInMonth(QDate day) {
     const auto cell = MyClass::aUtil::GetMNfromDate(Platform::localTime(day)).value();
     const int s = App::CellSize();

@@ -49,6 +49,8 @@ public:
 
     /// The bounds of the ink on the pad, and within a day's tile of the month.
     static QRect inkOnPad();
+    /// The ink on the pad, as it shows.
+    static QImage padPicture();
     static QRect inkInMonth(QDate day = Today);
     /// The number on the pad, and the middle of the focus cursor on the stage.
     static QString dayLabel();

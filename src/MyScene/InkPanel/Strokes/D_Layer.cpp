@@ -2,6 +2,7 @@
 
 #include "MANGA/Tapers/TaperLine3Radius.h"
 #include "MyClass/Shell/App.h"
+#include "MyDataClass/D_ChunkIO.h"
 #include "MyScene/InkPanel/Model.h"
 #include "MyScene/InkPanel/Strokes/A_Dynamics.h"
 #include "Platform/Core/Geometry.h"
@@ -48,13 +49,17 @@ void build(D_Layer::Stroke& stroke, int scaleCode, int samples) {
     stroke.points = stroke.ink.pointsAt(scaleCode);
     stroke.rect = rectAround(stroke.ink, scaleCode);
 
-    std::vector<InkPoint> line = stroke.points;
-    // A file may hold a tap as a single point.
-    if (line.size() == 1)
-        line.push_back(line.front());
+    const std::vector<InkPoint>& line = stroke.points;
     const double width = jitteredWidth(stroke.ink, scaleCode);
     TaperLine3Radius::Reset(stroke.ink.seed());
-    stroke.outline = TaperLine3Radius::Convert(line, A_Dynamics::Calc(line, width / 2), samples);
+    if (line.size() == 1) {
+        // A file may hold a tap as a single point, which is drawn as a dot of half a pixel.
+        stroke.outline = {};
+        stroke.outline.moveTo(line.front().x, line.front().y);
+        stroke.outline.lineTo(line.front().x + 0.5, line.front().y + 0.5);
+    } else {
+        stroke.outline = TaperLine3Radius::Convert(line, A_Dynamics::Calc(line, width / 2), samples);
+    }
     // A path keeps its bounds once they are worked out, which for hundreds of curves takes long: here, where
     // it may happen side by side.
     stroke.outline.controlPointRect();
@@ -113,6 +118,7 @@ void D_Layer::AddDataEnd() {
         return;
     keep(draft_->samples.back());
     Stroke stroke{std::move(draft_->ink)};
+    stroke.ink.points = asStored(stroke.ink.points);
     ClearTempGraphics();
     build(stroke, getScaleCode(), DrawnSamples);
     canvas_.clear();
