@@ -64,16 +64,55 @@ TEST_F(Sql, ATransactionCommitsWholeOrNotAtAll) {
     }
 }
 
-TEST_F(Sql, ADamagedFileIsLeftAloneAndTriedAgain) {
+TEST_F(Sql, ADamagedFileIsNeverWrittenAndIsKeptAsideWhenANewOneCanBeMade) {
     const QByteArray garbage(4096, 'x');
     ASSERT_TRUE(Files::write(db.path(), garbage));
     QList<bool> answers;
     const auto note = [&](const SqlResult& result) { answers << result.ok; };
+    device.failWrite = [](const QString& what) { return what.endsWith(".bad"); };
     device.run([&] { db.execute(insert(1), nullptr, note); });
-    EXPECT_EQ(Files::read(db.path()).bytes, garbage);
-    ASSERT_TRUE(Files::remove(db.path()));
-    device.run([&] { db.execute(insert(1), nullptr, note); });
-    EXPECT_THAT(answers, ElementsAre(false, true));
+    device.failWrite = {};
+    // Not tried again within the run.
+    device.run([&] { db.execute(insert(2), nullptr, note); });
+    EXPECT_TRUE(Files::read(db.path()).bytes == garbage);
+    EXPECT_FALSE(Files::exists(db.path() + ".bad"));
+
+    SqlConnection again(db.path(), {"CREATE TABLE IF NOT EXISTS t(v UNIQUE)"});
+    device.run([&] { again.execute(insert(3), nullptr, note); });
+    EXPECT_THAT(answers, ElementsAre(false, false, true));
+    EXPECT_TRUE(Files::read(db.path() + ".bad").bytes == garbage);
+    EXPECT_THAT(stored(), ElementsAre(QStringList{"3"}));
+}
+
+TEST(SqlDamage, ASelectionThatMeetsDamageKeepsWhatItReadAndTheNextRequestRebuilds) {
+    Testing::TestDevice device;
+    SqlConnection db{Files::storagePath("db/rows.db"), {"CREATE TABLE IF NOT EXISTS t(v)"}};
+    device.run([&] {
+        db.transaction(
+            [](SqlConnection::Transaction& transaction) {
+                for (int row = 0; row < 300; ++row)
+                    transaction.run(
+                        {"INSERT INTO t VALUES (:v)", {{":v", QString("row %1 ").arg(row).repeated(4)}}});
+            },
+            nullptr, {});
+    });
+    // While the file is open.
+    const QByteArray damaged = device.breakStore("db/rows.db", Testing::StoreFault::Overwritten);
+    SqlResult partial;
+    device.run([&] {
+        db.execute({"SELECT v FROM t ORDER BY rowid"}, nullptr,
+                   [&](const SqlResult& result) { partial = result; });
+    });
+    EXPECT_FALSE(partial.ok);
+    ASSERT_THAT(partial.rows.size(), testing::AllOf(testing::Gt(0U), testing::Lt(300U)));
+    EXPECT_EQ(partial.rows.front()[u"v"], QString("row 0 ").repeated(4));
+
+    device.run([&] {
+        db.execute({"SELECT count(*) AS n FROM t"}, nullptr,
+                   [&](const SqlResult& result) { partial = result; });
+    });
+    EXPECT_TRUE(Files::read(db.path() + ".bad").bytes == damaged);
+    EXPECT_THAT(partial.rows.at(0)[u"n"].toInt(), testing::AllOf(testing::Gt(250), testing::Lt(300)));
 }
 
 TEST(Files, MissingAndUnreadableAreToldApart) {

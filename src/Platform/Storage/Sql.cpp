@@ -4,6 +4,8 @@
 #include "Platform/Core/Host.h"
 #include "Platform/Core/Run.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Storage/SqlBinding.h"
+#include "Platform/Storage/SqlRepair.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -13,9 +15,7 @@
 
 namespace Platform {
 
-namespace {
-
-constexpr QLatin1StringView Driver("QSQLITE");
+namespace SqlBinding {
 
 QVariant bindable(const QVariant& value) {
     if (value.typeId() == QMetaType::QDateTime)
@@ -31,6 +31,15 @@ bool isRefused(const QString& statement) {
     const bool writes = isA("INSERT") || isA("REPLACE") || isA("UPDATE") || isA("DELETE") || isA("COMMIT");
     return writes && host().refusesWrite && host().refusesWrite(statement);
 }
+
+} // namespace SqlBinding
+
+namespace {
+
+using SqlBinding::bindable;
+using SqlBinding::isRefused;
+
+constexpr QLatin1StringView Driver("QSQLITE");
 
 std::vector<SqlRow> rowsOf(QSqlQuery& query) {
     const QSqlRecord record = query.record();
@@ -79,33 +88,79 @@ struct SqlConnection::Database {
             return true;
         if (!Files::makeFolder(QFileInfo(path).path()))
             return false;
-        if (!handle.open()) {
-            reportFailure(QStringLiteral("cannot open %1: %2").arg(path, handle.lastError().text()));
+        SqlRepair::finishRebuild(path);
+        if (!openChecked())
             return false;
-        }
         if (!std::all_of(setUp.cbegin(), setUp.cend(), [&](const QString& text) { return run({text}).ok; }))
             handle.close();
         return handle.isOpen();
     }
 
-    SqlResult run(const SqlStatement& statement) const {
+    /// Opens the file once SQLite finds it sound, rebuilding it when it is damaged.
+    bool openChecked() {
+        if (!handle.open()) {
+            reportFailure(QStringLiteral("cannot open %1: %2").arg(path, handle.lastError().text()));
+            return false;
+        }
+        QString problem;
+        const SqlRepair::Health health =
+            std::exchange(damaged, false) ? SqlRepair::Health::Damaged : SqlRepair::check(handle, problem);
+        if (health == SqlRepair::Health::Sound)
+            return true;
+        handle.close();
+        if (health == SqlRepair::Health::Unknown) {
+            reportFailure(QStringLiteral("cannot check %1: %2").arg(path, problem));
+            return false;
+        }
+        if (unrepairable) {
+            reportFailure(QStringLiteral("%1 is damaged, and is left as it is").arg(path));
+            return false;
+        }
+        const std::optional<SqlRecovery> recovery = SqlRepair::rebuild(path, setUp);
+        if (!recovery) {
+            // Tried once a run: what made it fail will not pass by itself.
+            unrepairable = true;
+            reportFailure(
+                QStringLiteral("%1 is damaged, and could not be rebuilt; it is left as it is").arg(path));
+            return false;
+        }
+        reportRecovery(*recovery);
+        return handle.open();
+    }
+
+    /// A damaged file is closed after the request that found it, so the next one rebuilds it.
+    void closeIfDamaged() {
+        if (damaged)
+            handle.close();
+    }
+
+    SqlResult run(const SqlStatement& statement) {
         if (isRefused(statement.text))
-            return failed(statement, "refused");
+            return failure(statement, "refused");
         QSqlQuery query(handle);
         query.setForwardOnly(true);
         if (!query.prepare(statement.text))
-            return failed(statement, query.lastError().text());
+            return failed(statement, query.lastError());
         for (auto it = statement.parameters.begin(); it != statement.parameters.end(); ++it)
             query.bindValue(it.key(), bindable(it.value()));
         if (!query.exec())
-            return failed(statement, query.lastError().text());
+            return failed(statement, query.lastError());
         SqlResult result{true, {}, query.lastInsertId().toLongLong(), query.numRowsAffected()};
         if (query.isSelect())
             result.rows = rowsOf(query);
-        return query.lastError().isValid() ? failed(statement, query.lastError().text()) : result;
+        if (!query.lastError().isValid())
+            return result;
+        SqlResult partial = failed(statement, query.lastError());
+        partial.rows = std::move(result.rows);
+        return partial;
     }
 
-    SqlResult failed(const SqlStatement& statement, const QString& reason) const {
+    SqlResult failed(const SqlStatement& statement, const QSqlError& error) {
+        damaged = damaged || SqlRepair::isDamage(error);
+        return failure(statement, error.text());
+    }
+
+    SqlResult failure(const SqlStatement& statement, const QString& reason) const {
         reportFailure(QStringLiteral("%1: %2 (%3)").arg(path, reason, statement.text));
         return {};
     }
@@ -113,6 +168,9 @@ struct SqlConnection::Database {
     QString path;
     QStringList setUp;
     QSqlDatabase handle;
+    /// Found so by a statement since the file was opened.
+    bool damaged = false;
+    bool unrepairable = false;
 };
 
 QVariant SqlRow::operator[](QAnyStringView column) const {
@@ -121,6 +179,14 @@ QVariant SqlRow::operator[](QAnyStringView column) const {
             return values_[i];
     }
     return {};
+}
+
+void reportRecovery(const SqlRecovery& recovery) {
+    reportFailure(
+        QStringLiteral("The store %1 was damaged. It is kept as %2, and a new one was made from the "
+                       "%3 rows that could still be read.")
+            .arg(QFileInfo(recovery.store).fileName(), recovery.keptAs)
+            .arg(recovery.rowsSaved));
 }
 
 SqlResult SqlConnection::Transaction::run(const SqlStatement& statement) {
@@ -158,7 +224,9 @@ void SqlConnection::execute(SqlStatement statement, const Object* owner,
                             std::function<void(const SqlResult&)> answer) {
     post([database = database_, statement = std::move(statement),
           reply = whileAlive(owner, std::move(answer))] {
-        reply(database->open() ? database->run(statement) : SqlResult());
+        const SqlResult result = database->open() ? database->run(statement) : SqlResult();
+        database->closeIfDamaged();
+        reply(result);
     });
 }
 
@@ -174,6 +242,7 @@ void SqlConnection::transaction(std::function<void(Transaction&)> work, const Ob
         // SQLite may have rolled back already, so a failure to do so is no news.
         if (!transaction.run({"COMMIT"}).ok)
             database->handle.rollback();
+        database->closeIfDamaged();
         reply(transaction.ok());
     });
 }
