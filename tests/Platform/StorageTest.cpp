@@ -277,6 +277,42 @@ TEST(Dates, OverflowAndStepOverAMissingMidnight) {
     EXPECT_FALSE(fromStoredDate("soon").isValid());
 }
 
+TEST(Dates, SqlReadsAStoredDateJustWhenTheMonthDoes) {
+    Testing::TestDevice device;
+    const QStringList texts{"2026-03-10T00:00:00.000",
+                            "2026-03-10",
+                            "2026-03-10T09:30",
+                            "2026-03-10 23:59:59",
+                            "2026-03-10T23:59:59.9",
+                            "2028-02-29T00:00:00.000",
+                            "2026-03-10T25:61:00.000",
+                            "2026-03-10T24:00:00.000",
+                            "2026-03-10T10:60:00.000",
+                            "2026-03-10T10:00:60.000",
+                            "2026-02-29",
+                            "2026-02-30T00:00:00.000",
+                            "2026-13-01",
+                            "not a date",
+                            "",
+                            "2026-03-10x10:00:00.000",
+                            "2026-03-10T10:00:00.000Z",
+                            "2026-03-10T10:00:00+02:00",
+                            "2026-03-10T10:00:00.0001",
+                            "2026-03-10T",
+                            "2026-3-10",
+                            " 2026-03-10"};
+    SqlConnection db{Files::storagePath("db/dates.db")};
+    for (const QString& text : texts) {
+        bool counted = false;
+        device.run([&] {
+            db.execute({"SELECT " + isStoredDate("x") + " AS counted FROM (SELECT :t AS x)", {{":t", text}}},
+                       nullptr,
+                       [&](const SqlResult& result) { counted = result.rows.at(0)[u"counted"].toBool(); });
+        });
+        EXPECT_EQ(counted, fromStoredDate(text).isValid()) << qPrintable(text);
+    }
+}
+
 TEST(Dates, TheLongFormHasNoWeekday) {
     const QDate date(2026, 1, 14);
     EXPECT_EQ(DateFormatter("en-US").longDate(date), "January 14, 2026");

@@ -1,4 +1,5 @@
 #include "CONST/Colors.h"
+#include "MyClass/Calendar/MyPlot.h"
 #include "MyClass/MainPage/C_Logo.h"
 #include "MyClass/Shell/App.h"
 #include "MyClass/Storage/MySqlite.h"
@@ -326,5 +327,57 @@ TEST_F(Stat, TurningAndResizingKeepTheChartAndEveryControlsState) {
         choosePeriod(app, 8);
         EXPECT_EQ(marked(), QList{8}) << "the logo band must not cover the picker";
         choosePeriod(app, 2);
+    }
+}
+
+// Each reader leaves out what the month cannot place, and none of them stops on it.
+TEST(BadDates, RowsThatTheMonthCannotPlaceAreLeftOutEverywhere) {
+    const QDate today(2026, 3, 18);
+    TestApp app({.today = today});
+    const char* const unplaceable[] = {"2026-03-10T25:61:00.000",
+                                       "2026-03-10T24:00:00.000",
+                                       "2026-02-29",
+                                       "not a date",
+                                       "",
+                                       "2026-03-10x10:00:00.000",
+                                       "2026-03-10T10:00:00.000Z",
+                                       "2026-03-10T10:00:00.0001",
+                                       "2026-03-10T"};
+    std::vector<Placed> placeable;
+    for (const QDate day : {QDate(2026, 3, 10), QDate(2026, 1, 5)})
+        placeable.push_back({0, day});
+    store(app, placeable);
+    // Shorter forms that the month reads as well.
+    for (const char* text : {"2026-03-11", "2026-03-12T09:30", "2026-03-13 23:59:59.9"}) {
+        app.query(
+            "db/MyDatabase.db",
+            QStringLiteral("INSERT INTO MyData (Label, _Date, Now, Memo) VALUES (0, '%1', '%1', 'placed')")
+                .arg(text));
+        placeable.push_back({0, QDate::fromString(QString(text).left(10), Qt::ISODate)});
+    }
+    for (const char* text : unplaceable)
+        app.query(
+            "db/MyDatabase.db",
+            QStringLiteral("INSERT INTO MyData (Label, _Date, Now, Memo) VALUES (0, '%1', '%1', 'lost')")
+                .arg(text));
+    app.restart();
+
+    // The memo lists and the deletion scene work on the month's list.
+    int shown = 0;
+    for (const auto& item : App::plots->GetDataList()) {
+        ++shown;
+        EXPECT_NE(item->Memo, "lost") << qPrintable(toStoredDate(item->Date));
+    }
+    EXPECT_EQ(shown, 4);
+
+    app.key('G');
+    for (int index = 0; index < 9; ++index) {
+        choosePeriod(app, index);
+        const QString period = findShown<B_ListRoot>()->text();
+        for (const bool totals : {false, true}) {
+            chooseTotals(app, totals);
+            EXPECT_EQ(charted(), expectedCounts(placeable, today, period, Qt::Sunday, totals))
+                << qPrintable(period) << (totals ? ", totals" : "");
+        }
     }
 }
