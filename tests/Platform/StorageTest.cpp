@@ -76,6 +76,7 @@ TEST_F(Sql, ADamagedFileIsNeverWrittenAndIsKeptAsideWhenANewOneCanBeMade) {
     device.run([&] { db.execute(insert(2), nullptr, note); });
     EXPECT_TRUE(Files::read(db.path()).bytes == garbage);
     EXPECT_FALSE(Files::exists(db.path() + ".bad"));
+    EXPECT_EQ(device.failures.filter("no new one could be made").size(), 1);
 
     SqlConnection again(db.path(), {"CREATE TABLE IF NOT EXISTS t(v UNIQUE)"});
     device.run([&] { again.execute(insert(3), nullptr, note); });

@@ -117,15 +117,10 @@ struct SqlConnection::Database {
             return false;
         }
         const std::optional<SqlRecovery> recovery = SqlRepair::rebuild(path, setUp);
-        if (!recovery) {
-            // Tried once a run: what made it fail will not pass by itself.
-            unrepairable = true;
-            reportFailure(
-                QStringLiteral("%1 is damaged, and could not be rebuilt; it is left as it is").arg(path));
-            return false;
-        }
-        reportRecovery(*recovery);
-        return handle.open();
+        reportRecovery(recovery.value_or(SqlRecovery{path, {}, 0}));
+        // Tried once a run: what made it fail will not pass by itself.
+        unrepairable = !recovery;
+        return recovery && handle.open();
     }
 
     /// A damaged file is closed after the request that found it, so the next one rebuilds it.
@@ -182,10 +177,18 @@ QVariant SqlRow::operator[](QAnyStringView column) const {
 }
 
 void reportRecovery(const SqlRecovery& recovery) {
+    const QString store = QFileInfo(recovery.store).fileName();
+    if (recovery.keptAs.isEmpty()) {
+        reportFailure(
+            QStringLiteral("The store %1 is damaged, and no new one could be made from it. It is left as "
+                           "it is, and nothing more is stored in it.")
+                .arg(store));
+        return;
+    }
     reportFailure(
         QStringLiteral("The store %1 was damaged. It is kept as %2, and a new one was made from the "
                        "%3 rows that could still be read.")
-            .arg(QFileInfo(recovery.store).fileName(), recovery.keptAs)
+            .arg(store, recovery.keptAs)
             .arg(recovery.rowsSaved));
 }
 

@@ -40,11 +40,12 @@ struct SqlResult {
 /// A store that was found damaged, kept byte for byte, and built anew from the rows that could be read.
 struct SqlRecovery {
     QString store;
+    /// Empty when no new store could be made: the damaged one is then left as it is, and not written to.
     QString keptAs;
     int rowsSaved = 0;
 };
 
-/// Says what became of a damaged store. Every recovery is told here and nowhere else.
+/// Says what became of a damaged store. Every one found is told here and nowhere else.
 void reportRecovery(const SqlRecovery& recovery);
 
 /// One SQLite file. Requests run in order from the answer queue, whether or not their owner (which may be
