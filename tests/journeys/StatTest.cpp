@@ -111,6 +111,20 @@ void chooseTotals(TestApp& app, bool totals) {
     app.tap(*findAll<B_ShapeBtn>(*findShown<C_Selector>()).at(totals ? 0 : 1));
 }
 
+/// In each period and both modes, the statistics scene charts what `expectedCounts` counts.
+void expectEveryPeriodCounts(TestApp& app, const std::vector<Placed>& items, QDate today, int firstWeekday,
+                             const char* occasion) {
+    for (int index = 0; index < 9; ++index) {
+        choosePeriod(app, index);
+        const QString period = findShown<B_ListRoot>()->text();
+        for (const bool totals : {false, true}) {
+            chooseTotals(app, totals);
+            EXPECT_EQ(charted(), expectedCounts(items, today, period, firstWeekday, totals))
+                << occasion << ", " << qPrintable(period) << (totals ? ", totals" : "");
+        }
+    }
+}
+
 class Stat : public testing::Test {
 protected:
     void SetUp() override {
@@ -158,16 +172,7 @@ TEST(StatCounts, EqualAnIndependentCountForEveryPeriodInBothModes) {
         const auto items = diaryAround(occasion.device.today);
         store(app, items);
         app.key('G');
-        for (int index = 0; index < 9; ++index) {
-            choosePeriod(app, index);
-            const QString period = findShown<B_ListRoot>()->text();
-            for (const bool totals : {false, true}) {
-                chooseTotals(app, totals);
-                EXPECT_EQ(charted(),
-                          expectedCounts(items, occasion.device.today, period, occasion.firstWeekday, totals))
-                    << occasion.name << ", " << qPrintable(period) << (totals ? ", totals" : "");
-            }
-        }
+        expectEveryPeriodCounts(app, items, occasion.device.today, occasion.firstWeekday, occasion.name);
     }
 }
 
@@ -371,13 +376,5 @@ TEST(BadDates, RowsThatTheMonthCannotPlaceAreLeftOutEverywhere) {
     EXPECT_EQ(shown, 4);
 
     app.key('G');
-    for (int index = 0; index < 9; ++index) {
-        choosePeriod(app, index);
-        const QString period = findShown<B_ListRoot>()->text();
-        for (const bool totals : {false, true}) {
-            chooseTotals(app, totals);
-            EXPECT_EQ(charted(), expectedCounts(placeable, today, period, Qt::Sunday, totals))
-                << qPrintable(period) << (totals ? ", totals" : "");
-        }
-    }
+    expectEveryPeriodCounts(app, placeable, today, Qt::Sunday, "rows beside unplaceable ones");
 }
