@@ -85,6 +85,16 @@ TEST_F(Sql, ADamagedFileIsNeverWrittenAndIsKeptAsideWhenANewOneCanBeMade) {
     EXPECT_THAT(stored(), ElementsAre(QStringList{"3"}));
 }
 
+TEST_F(Sql, ANewStoreLeftBesideItsPlaceByAnEndedStartTakesIt) {
+    device.run([&] { db.execute(insert(1), nullptr, {}); });
+    db.close();
+    device.settle();
+    ASSERT_TRUE(Files::rename(db.path(), db.path() + ".rebuilt"));
+    device.run([&] { db.execute(insert(2), nullptr, {}); });
+    EXPECT_THAT(stored(), ElementsAre(QStringList{"1"}, QStringList{"2"}));
+    EXPECT_FALSE(Files::exists(db.path() + ".rebuilt"));
+}
+
 TEST(SqlDamage, ASelectionThatMeetsDamageKeepsWhatItReadAndTheNextRequestRebuilds) {
     Testing::TestDevice device;
     SqlConnection db{Files::storagePath("db/rows.db"), {"CREATE TABLE IF NOT EXISTS t(v)"}};
