@@ -64,16 +64,66 @@ TEST_F(Sql, ATransactionCommitsWholeOrNotAtAll) {
     }
 }
 
-TEST_F(Sql, ADamagedFileIsLeftAloneAndTriedAgain) {
+TEST_F(Sql, ADamagedFileIsNeverWrittenAndIsKeptAsideWhenANewOneCanBeMade) {
     const QByteArray garbage(4096, 'x');
     ASSERT_TRUE(Files::write(db.path(), garbage));
     QList<bool> answers;
     const auto note = [&](const SqlResult& result) { answers << result.ok; };
+    device.failWrite = [](const QString& what) { return what.endsWith(".bad"); };
     device.run([&] { db.execute(insert(1), nullptr, note); });
-    EXPECT_EQ(Files::read(db.path()).bytes, garbage);
-    ASSERT_TRUE(Files::remove(db.path()));
-    device.run([&] { db.execute(insert(1), nullptr, note); });
-    EXPECT_THAT(answers, ElementsAre(false, true));
+    device.failWrite = {};
+    // Not tried again within the run.
+    device.run([&] { db.execute(insert(2), nullptr, note); });
+    EXPECT_TRUE(Files::read(db.path()).bytes == garbage);
+    EXPECT_FALSE(Files::exists(db.path() + ".bad"));
+    EXPECT_EQ(device.failures.filter("no new one could be made").size(), 1);
+
+    SqlConnection again(db.path(), {"CREATE TABLE IF NOT EXISTS t(v UNIQUE)"});
+    device.run([&] { again.execute(insert(3), nullptr, note); });
+    EXPECT_THAT(answers, ElementsAre(false, false, true));
+    EXPECT_TRUE(Files::read(db.path() + ".bad").bytes == garbage);
+    EXPECT_THAT(stored(), ElementsAre(QStringList{"3"}));
+}
+
+TEST_F(Sql, ANewStoreLeftBesideItsPlaceByAnEndedStartTakesIt) {
+    device.run([&] { db.execute(insert(1), nullptr, {}); });
+    db.close();
+    device.settle();
+    ASSERT_TRUE(Files::rename(db.path(), db.path() + ".rebuilt"));
+    device.run([&] { db.execute(insert(2), nullptr, {}); });
+    EXPECT_THAT(stored(), ElementsAre(QStringList{"1"}, QStringList{"2"}));
+    EXPECT_FALSE(Files::exists(db.path() + ".rebuilt"));
+}
+
+TEST(SqlDamage, ASelectionThatMeetsDamageKeepsWhatItReadAndTheNextRequestRebuilds) {
+    Testing::TestDevice device;
+    SqlConnection db{Files::storagePath("db/rows.db"), {"CREATE TABLE IF NOT EXISTS t(v)"}};
+    device.run([&] {
+        db.transaction(
+            [](SqlConnection::Transaction& transaction) {
+                for (int row = 0; row < 300; ++row)
+                    transaction.run(
+                        {"INSERT INTO t VALUES (:v)", {{":v", QString("row %1 ").arg(row).repeated(4)}}});
+            },
+            nullptr, {});
+    });
+    // While the file is open.
+    const QByteArray damaged = device.breakStore("db/rows.db", Testing::StoreFault::Overwritten);
+    SqlResult partial;
+    device.run([&] {
+        db.execute({"SELECT v FROM t ORDER BY rowid"}, nullptr,
+                   [&](const SqlResult& result) { partial = result; });
+    });
+    EXPECT_FALSE(partial.ok);
+    ASSERT_THAT(partial.rows.size(), testing::AllOf(testing::Gt(0U), testing::Lt(300U)));
+    EXPECT_EQ(partial.rows.front()[u"v"], QString("row 0 ").repeated(4));
+
+    device.run([&] {
+        db.execute({"SELECT count(*) AS n FROM t"}, nullptr,
+                   [&](const SqlResult& result) { partial = result; });
+    });
+    EXPECT_TRUE(Files::read(db.path() + ".bad").bytes == damaged);
+    EXPECT_THAT(partial.rows.at(0)[u"n"].toInt(), testing::AllOf(testing::Gt(250), testing::Lt(300)));
 }
 
 TEST(Files, MissingAndUnreadableAreToldApart) {
@@ -236,6 +286,42 @@ TEST(Dates, OverflowAndStepOverAMissingMidnight) {
     EXPECT_EQ(fromStoredDate("2018-11-04T00:00:00.000"), localTime(2018, 11, 4, 1));
     EXPECT_EQ(localTime(2018, 2, 17, 23).secsTo(localTime(2018, 2, 18)), 7200);
     EXPECT_FALSE(fromStoredDate("soon").isValid());
+}
+
+TEST(Dates, SqlReadsAStoredDateJustWhenTheMonthDoes) {
+    Testing::TestDevice device;
+    const QStringList texts{"2026-03-10T00:00:00.000",
+                            "2026-03-10",
+                            "2026-03-10T09:30",
+                            "2026-03-10 23:59:59",
+                            "2026-03-10T23:59:59.9",
+                            "2028-02-29T00:00:00.000",
+                            "2026-03-10T25:61:00.000",
+                            "2026-03-10T24:00:00.000",
+                            "2026-03-10T10:60:00.000",
+                            "2026-03-10T10:00:60.000",
+                            "2026-02-29",
+                            "2026-02-30T00:00:00.000",
+                            "2026-13-01",
+                            "not a date",
+                            "",
+                            "2026-03-10x10:00:00.000",
+                            "2026-03-10T10:00:00.000Z",
+                            "2026-03-10T10:00:00+02:00",
+                            "2026-03-10T10:00:00.0001",
+                            "2026-03-10T",
+                            "2026-3-10",
+                            " 2026-03-10"};
+    SqlConnection db{Files::storagePath("db/dates.db")};
+    for (const QString& text : texts) {
+        bool counted = false;
+        device.run([&] {
+            db.execute({"SELECT " + isStoredDate("x") + " AS counted FROM (SELECT :t AS x)", {{":t", text}}},
+                       nullptr,
+                       [&](const SqlResult& result) { counted = result.rows.at(0)[u"counted"].toBool(); });
+        });
+        EXPECT_EQ(counted, fromStoredDate(text).isValid()) << qPrintable(text);
+    }
 }
 
 TEST(Dates, TheLongFormHasNoWeekday) {

@@ -1,4 +1,5 @@
 #include "CONST/Colors.h"
+#include "MyClass/Calendar/MyPlot.h"
 #include "MyClass/MainPage/C_Logo.h"
 #include "MyClass/Shell/App.h"
 #include "MyClass/Storage/MySqlite.h"
@@ -110,6 +111,20 @@ void chooseTotals(TestApp& app, bool totals) {
     app.tap(*findAll<B_ShapeBtn>(*findShown<C_Selector>()).at(totals ? 0 : 1));
 }
 
+/// In each period and both modes, the statistics scene charts what `expectedCounts` counts.
+void expectEveryPeriodCounts(TestApp& app, const std::vector<Placed>& items, QDate today, int firstWeekday,
+                             const char* occasion) {
+    for (int index = 0; index < 9; ++index) {
+        choosePeriod(app, index);
+        const QString period = findShown<B_ListRoot>()->text();
+        for (const bool totals : {false, true}) {
+            chooseTotals(app, totals);
+            EXPECT_EQ(charted(), expectedCounts(items, today, period, firstWeekday, totals))
+                << occasion << ", " << qPrintable(period) << (totals ? ", totals" : "");
+        }
+    }
+}
+
 class Stat : public testing::Test {
 protected:
     void SetUp() override {
@@ -157,16 +172,7 @@ TEST(StatCounts, EqualAnIndependentCountForEveryPeriodInBothModes) {
         const auto items = diaryAround(occasion.device.today);
         store(app, items);
         app.key('G');
-        for (int index = 0; index < 9; ++index) {
-            choosePeriod(app, index);
-            const QString period = findShown<B_ListRoot>()->text();
-            for (const bool totals : {false, true}) {
-                chooseTotals(app, totals);
-                EXPECT_EQ(charted(),
-                          expectedCounts(items, occasion.device.today, period, occasion.firstWeekday, totals))
-                    << occasion.name << ", " << qPrintable(period) << (totals ? ", totals" : "");
-            }
-        }
+        expectEveryPeriodCounts(app, items, occasion.device.today, occasion.firstWeekday, occasion.name);
     }
 }
 
@@ -338,4 +344,48 @@ TEST_F(Stat, TurningAndResizingKeepTheChartAndEveryControlsState) {
         EXPECT_EQ(marked(), QList{8}) << "the logo band must not cover the picker";
         choosePeriod(app, 2);
     }
+}
+
+// Each reader leaves out what the month cannot place, and none of them stops on it.
+TEST(BadDates, RowsThatTheMonthCannotPlaceAreLeftOutEverywhere) {
+    const QDate today(2026, 3, 18);
+    TestApp app({.today = today});
+    const char* const unplaceable[] = {"2026-03-10T25:61:00.000",
+                                       "2026-03-10T24:00:00.000",
+                                       "2026-02-29",
+                                       "not a date",
+                                       "",
+                                       "2026-03-10x10:00:00.000",
+                                       "2026-03-10T10:00:00.000Z",
+                                       "2026-03-10T10:00:00.0001",
+                                       "2026-03-10T"};
+    std::vector<Placed> placeable;
+    for (const QDate day : {QDate(2026, 3, 10), QDate(2026, 1, 5)})
+        placeable.push_back({0, day});
+    store(app, placeable);
+    // Shorter forms that the month reads as well.
+    for (const char* text : {"2026-03-11", "2026-03-12T09:30", "2026-03-13 23:59:59.9"}) {
+        app.query(
+            "db/MyDatabase.db",
+            QStringLiteral("INSERT INTO MyData (Label, _Date, Now, Memo) VALUES (0, '%1', '%1', 'placed')")
+                .arg(text));
+        placeable.push_back({0, QDate::fromString(QString(text).left(10), Qt::ISODate)});
+    }
+    for (const char* text : unplaceable)
+        app.query(
+            "db/MyDatabase.db",
+            QStringLiteral("INSERT INTO MyData (Label, _Date, Now, Memo) VALUES (0, '%1', '%1', 'lost')")
+                .arg(text));
+    app.restart();
+
+    // The memo lists and the deletion scene work on the month's list.
+    int shown = 0;
+    for (const auto& item : App::plots->GetDataList()) {
+        ++shown;
+        EXPECT_NE(item->Memo, "lost") << qPrintable(toStoredDate(item->Date));
+    }
+    EXPECT_EQ(shown, 4);
+
+    app.key('G');
+    expectEveryPeriodCounts(app, placeable, today, Qt::Sunday, "rows beside unplaceable ones");
 }

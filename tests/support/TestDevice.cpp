@@ -16,6 +16,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtEndian>
 #include <QtEvents>
 
 #include <ostream>
@@ -315,18 +318,57 @@ std::vector<QStringList> TestDevice::query(const QString& database, const QStrin
     return rows;
 }
 
+std::vector<QStringList> TestDevice::readOneByOne(const QByteArray& bytes, const QString& table, int lastId) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("copy.db"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("Cannot copy a database");
+    file.close();
+    std::vector<QStringList> rows;
+    {
+        QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", "copy");
+        copy.setDatabaseName(QUrl::fromLocalFile(file.fileName()).toString() + "?immutable=1");
+        copy.setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY");
+        copy.open();
+        QSqlQuery(copy).exec("PRAGMA writable_schema = ON");
+        for (int id = 1; id <= lastId; ++id) {
+            QSqlQuery query(copy);
+            if (!query.exec(QStringLiteral("SELECT * FROM %1 WHERE rowid = %2").arg(table).arg(id)) ||
+                !query.next())
+                continue;
+            QStringList& row = rows.emplace_back();
+            for (int i = 0; i < query.record().count(); ++i)
+                row.append(query.isNull(i) ? "NULL" : query.value(i).toString());
+        }
+    }
+    QSqlDatabase::removeDatabase("copy");
+    return rows;
+}
+
 QByteArray TestDevice::breakStore(const QString& database, StoreFault fault) {
     QFile file(storagePath(database));
     if (!file.open(QIODevice::ReadWrite))
         throw std::runtime_error("No database at " + file.fileName().toStdString());
     QByteArray bytes = file.readAll();
+    const qsizetype pageSize = qFromBigEndian<quint16>(bytes.constData() + 16);
+    const qsizetype middlePage = bytes.size() / pageSize / 2 * pageSize;
     if (fault == StoreFault::Damaged)
         bytes.fill('x');
+    if (fault == StoreFault::Overwritten)
+        bytes.replace(middlePage + pageSize / 2, 48, QByteArray(48, 'x'));
+    if (fault == StoreFault::PageHeader)
+        bytes.replace(middlePage, 12, QByteArray(12, 'x'));
+    if (fault == StoreFault::Truncated)
+        bytes.truncate(middlePage + pageSize / 2);
+    // As another program's write does, so that a connection that is open reads the pages again.
+    if (fault == StoreFault::Overwritten || fault == StoreFault::PageHeader)
+        qToBigEndian(qFromBigEndian<quint32>(bytes.constData() + 24) + 1, bytes.data() + 24);
     // A write version from the future makes SQLite read-only, even for the superuser.
     if (fault == StoreFault::ReadOnly)
         bytes[18] = 3;
     file.seek(0);
     file.write(bytes);
+    file.resize(bytes.size());
     file.close();
 
     if (fault == StoreFault::Locked) {

@@ -38,8 +38,9 @@ struct Modifiers {
 };
 inline constexpr Modifiers Ctrl{.ctrl = true};
 
-/// What can become of a database behind the app's back.
-enum class StoreFault { Damaged, Locked, ReadOnly, Full };
+/// What can become of a database behind the app's back. `Damaged` is junk throughout; the next three strike
+/// the page in the middle of the file: 48 bytes in its middle, its page header, or the file cut there.
+enum class StoreFault { Damaged, Overwritten, PageHeader, Truncated, Locked, ReadOnly, Full };
 
 /// The real platform in an offscreen window, with a clock that moves by hand and temporary storage.
 /// Make one before anything that needs the stage, the queue, timers or files. Input goes through the window
@@ -106,10 +107,13 @@ public:
     /// Asks one of the databases through a connection of its own: "db/MyDatabase.db". Texts throughout;
     /// NULL reads as "NULL".
     std::vector<QStringList> query(const QString& database, const QString& sql) const;
-    /// Strikes one of the databases and returns its bytes as they then are: fills it with junk, locks it as
-    /// another program would until this device ends, makes SQLite take it for read-only, or (for all files
-    /// and statements) makes every write fail as on a full disk.
+    /// Strikes one of the databases and returns its bytes as they then are: damages it, locks it as another
+    /// program would until this device ends, makes SQLite take it for read-only, or (for all files and
+    /// statements) makes every write fail as on a full disk.
     QByteArray breakStore(const QString& database, StoreFault fault);
+    /// What SQLite can still read of a database's bytes, asking for one row at a time by its row id, from 1
+    /// to `lastId`. Texts, as `query` gives them.
+    static std::vector<QStringList> readOneByOne(const QByteArray& bytes, const QString& table, int lastId);
 
     /// Asked before every file write or removal (with the path) and every writing statement and commit (with
     /// its text). True makes it fail, as on a full disk.

@@ -48,8 +48,8 @@ SqlStatement countStatement(const D_Period& period, const std::vector<bool>& lab
         text += labelsOn[label] ? u", SUM(CASE WHEN label=%1 THEN 1 ELSE 0 END)"_qs.arg(label) : u", 0"_qs;
         text += " as " + columnOf(label);
     }
-    text +=
-        " FROM MyData WHERE _Date >= :begin AND _Date <= :end AND label <= 5 GROUP BY month ORDER BY month";
+    text += " FROM MyData WHERE _Date >= :begin AND _Date <= :end AND label <= 5 AND " +
+            isStoredDate("_Date") + " GROUP BY month ORDER BY month";
     return {text, {{":begin", period.begin}, {":end", period.end}}};
 }
 
@@ -70,7 +70,10 @@ TimeMap createTimeMap(const D_Period& period) {
 Counts countsOf(const std::vector<SqlRow>& rows, const TimeMap& map) {
     Counts counts(NumOfLabels, std::vector<double>(map.starts.size()));
     for (const SqlRow& row : rows) {
-        const int bucket = map.bucketOf.value(row[u"month"].toString(), 0);
+        const auto found = map.bucketOf.constFind(row[u"month"].toString());
+        if (found == map.bucketOf.cend())
+            continue;
+        const int bucket = *found;
         for (int label = 0; label < NumOfLabels; ++label)
             counts[label][bucket] += row[columnOf(label)].toDouble();
     }

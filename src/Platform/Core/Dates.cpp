@@ -1,5 +1,7 @@
 #include "Platform/Core/Dates.h"
 
+#include <QRegularExpression>
+
 #include <ctime>
 
 namespace Platform {
@@ -43,9 +45,22 @@ QString toStoredDate(const QDateTime& date) {
 }
 
 QDateTime fromStoredDate(const QString& text) {
+    static const QRegularExpression form(
+        "^[0-9]{4}-[0-9]{2}-[0-9]{2}(?:[T ](?:[01][0-9]|2[0-3]):[0-9]{2}(?::[0-9]{2}(?:\\.[0-9]{1,3})?)?)?$");
+    if (!form.match(text).hasMatch())
+        return {};
     const QStringView view(text);
     const QTime time = view.size() > 11 ? QTime::fromString(view.mid(11), Qt::ISODateWithMs) : QTime(0, 0);
     return time.isValid() ? localTime(QDate::fromString(view.left(10), Qt::ISODate), time) : QDateTime();
+}
+
+QString isStoredDate(const QString& column) {
+    // SQLite reads 24:00, 31 February and a zone too, so the day must come back as it was written, and the
+    // time of day must have one of the lengths and no more than the characters of the forms above.
+    return QStringLiteral(
+               "(date(julianday(%1)) = substr(%1, 1, 10) AND length(%1) IN (10, 16, 19, 21, 22, 23) "
+               "AND substr(%1, 12) NOT GLOB '*[^0-9:.]*')")
+        .arg(column);
 }
 
 } // namespace Platform

@@ -12,7 +12,11 @@ QDateTime localTime(QDate date, QTime time = QTime(0, 0));
 
 /// Wall-clock text without a zone, "2026-03-18T00:00:00.000": the form in which databases hold dates.
 QString toStoredDate(const QDateTime& date);
-/// An invalid date when the text is none.
+/// An invalid date when the text is none. Reads a day, and perhaps a time of it in minutes, seconds or
+/// milliseconds after a 'T' or a blank, as SQLite's date functions do; no zone, nothing after.
 QDateTime fromStoredDate(const QString& text);
+/// An SQL condition that holds for a text in that column just when `fromStoredDate` reads it, so that a
+/// query counts the rows that the month can place and no others.
+QString isStoredDate(const QString& column);
 
 } // namespace Platform

@@ -4,6 +4,8 @@
 #include "Platform/Core/Host.h"
 #include "Platform/Core/Run.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Storage/SqlBinding.h"
+#include "Platform/Storage/SqlRepair.h"
 #include "Platform/Storage/StoreNews.h"
 
 #include <QFileInfo>
@@ -19,7 +21,19 @@ namespace Platform {
 
 namespace {
 
-constexpr QLatin1StringView Driver("QSQLITE");
+bool writes(const QString& statement) {
+    const auto isA = [&](const char* verb) { return statement.startsWith(verb, Qt::CaseInsensitive); };
+    return isA("INSERT") || isA("REPLACE") || isA("UPDATE") || isA("DELETE") || isA("COMMIT");
+}
+
+/// The error number of a refused statement, or 0.
+int refusal(const QString& statement) {
+    return writes(statement) && host().refusesWrite ? host().refusesWrite(statement) : 0;
+}
+
+} // namespace
+
+namespace SqlBinding {
 
 QVariant bindable(const QVariant& value) {
     if (value.typeId() == QMetaType::QDateTime)
@@ -30,15 +44,17 @@ QVariant bindable(const QVariant& value) {
     return value;
 }
 
-bool writes(const QString& statement) {
-    const auto isA = [&](const char* verb) { return statement.startsWith(verb, Qt::CaseInsensitive); };
-    return isA("INSERT") || isA("REPLACE") || isA("UPDATE") || isA("DELETE") || isA("COMMIT");
+bool isRefused(const QString& statement) {
+    return refusal(statement) != 0;
 }
 
-/// The error number of a refused statement, or 0.
-int refusal(const QString& statement) {
-    return writes(statement) && host().refusesWrite ? host().refusesWrite(statement) : 0;
-}
+} // namespace SqlBinding
+
+namespace {
+
+using SqlBinding::bindable;
+
+constexpr QLatin1StringView Driver("QSQLITE");
 
 std::vector<SqlRow> rowsOf(QSqlQuery& query) {
     const QSqlRecord record = query.record();
@@ -90,14 +106,50 @@ struct SqlConnection::Database {
             problem = problemOfError(0, folder());
             return false;
         }
+        SqlRepair::finishRebuild(path);
+        if (!openChecked())
+            return false;
+        if (!std::all_of(setUp.cbegin(), setUp.cend(), [&](const QString& text) { return run({text}).ok; }))
+            handle.close();
+        return handle.isOpen();
+    }
+
+    /// Opens the file once SQLite finds it sound, rebuilding it when it is damaged.
+    bool openChecked() {
         if (!handle.open()) {
             reportFailure(QStringLiteral("cannot open %1: %2").arg(path, handle.lastError().text()));
             problem = problemOfSqlite(handle.lastError().nativeErrorCode().toInt(), folder());
             return false;
         }
-        if (!std::all_of(setUp.cbegin(), setUp.cend(), [&](const QString& text) { return run({text}).ok; }))
+        QSqlError why;
+        const SqlRepair::Health health =
+            std::exchange(damaged, false) ? SqlRepair::Health::Damaged : SqlRepair::check(handle, why);
+        if (health == SqlRepair::Health::Sound)
+            return true;
+        handle.close();
+        if (health == SqlRepair::Health::Unknown) {
+            reportFailure(QStringLiteral("cannot check %1: %2").arg(path, why.text()));
+            problem = problemOfSqlite(why.nativeErrorCode().toInt(), folder());
+            return false;
+        }
+        if (unrepairable) {
+            reportFailure(QStringLiteral("%1 is damaged, and is left as it is").arg(path));
+            problem = StoreProblem::Damaged;
+            return false;
+        }
+        const std::optional<SqlRecovery> recovery = SqlRepair::rebuild(path, setUp);
+        reportRecovery(recovery.value_or(SqlRecovery{path, {}, 0}));
+        // Tried once a run: what made it fail will not pass by itself.
+        unrepairable = !recovery;
+        if (!recovery)
+            problem = StoreProblem::Damaged;
+        return recovery && handle.open();
+    }
+
+    /// A damaged file is closed after the request that found it, so the next one rebuilds it.
+    void closeIfDamaged() {
+        if (damaged)
             handle.close();
-        return handle.isOpen();
     }
 
     SqlResult run(const SqlStatement& statement) {
@@ -114,15 +166,19 @@ struct SqlConnection::Database {
         SqlResult result{true, {}, query.lastInsertId().toLongLong(), query.numRowsAffected()};
         if (query.isSelect())
             result.rows = rowsOf(query);
-        if (query.lastError().isValid())
-            return failed(statement, query.lastError());
-        // A commit alone writes nothing of the user's.
-        wrote =
-            wrote || (writes(statement.text) && !statement.text.startsWith("COMMIT", Qt::CaseInsensitive));
-        return result;
+        if (!query.lastError().isValid()) {
+            // A commit alone writes nothing of the user's.
+            wrote = wrote ||
+                    (writes(statement.text) && !statement.text.startsWith("COMMIT", Qt::CaseInsensitive));
+            return result;
+        }
+        SqlResult partial = failed(statement, query.lastError());
+        partial.rows = std::move(result.rows);
+        return partial;
     }
 
     SqlResult failed(const SqlStatement& statement, const QSqlError& error) {
+        damaged = damaged || SqlRepair::isDamage(error);
         return failed(statement, error.text(), problemOfSqlite(error.nativeErrorCode().toInt(), folder()));
     }
 
@@ -153,6 +209,9 @@ struct SqlConnection::Database {
     /// Why the request under way failed, if it did.
     std::optional<StoreProblem> problem;
     bool wrote = false;
+    /// Found so by a statement since the file was opened.
+    bool damaged = false;
+    bool unrepairable = false;
 };
 
 QVariant SqlRow::operator[](QAnyStringView column) const {
@@ -161,6 +220,23 @@ QVariant SqlRow::operator[](QAnyStringView column) const {
             return values_[i];
     }
     return {};
+}
+
+void reportRecovery(const SqlRecovery& recovery) {
+    const QString store = QFileInfo(recovery.store).fileName();
+    if (recovery.keptAs.isEmpty()) {
+        reportFailure(
+            QStringLiteral("The store %1 is damaged, and no new one could be made from it. It is left as "
+                           "it is, and nothing more is stored in it.")
+                .arg(store));
+        return;
+    }
+    reportFailure(
+        QStringLiteral("The store %1 was damaged. It is kept as %2, and a new one was made from the "
+                       "%3 rows that could still be read.")
+            .arg(store, recovery.keptAs)
+            .arg(recovery.rowsSaved));
+    tellStoreKept(recovery.store, recovery.keptAs);
 }
 
 SqlResult SqlConnection::Transaction::run(const SqlStatement& statement) {
@@ -202,6 +278,7 @@ void SqlConnection::execute(SqlStatement statement, const Object* owner,
         const SqlResult result = database->open() ? database->run(statement) : SqlResult();
         if (writes(statement.text))
             database->endRequest(result.ok);
+        database->closeIfDamaged();
         reply(result);
     });
 }
@@ -212,6 +289,7 @@ void SqlConnection::transaction(std::function<void(Transaction&)> work, const Ob
         database->beginRequest();
         if (!database->open() || !database->run({"BEGIN IMMEDIATE"}).ok) {
             database->endRequest(false);
+            database->closeIfDamaged();
             reply(false);
             return;
         }
@@ -221,6 +299,7 @@ void SqlConnection::transaction(std::function<void(Transaction&)> work, const Ob
         if (!transaction.run({"COMMIT"}).ok)
             database->handle.rollback();
         database->endRequest(transaction.ok());
+        database->closeIfDamaged();
         reply(transaction.ok());
     });
 }

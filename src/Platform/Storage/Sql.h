@@ -31,10 +31,22 @@ private:
 
 struct SqlResult {
     bool ok = false;
+    /// A selection that fails part way keeps the rows it has read.
     std::vector<SqlRow> rows;
     qint64 lastInsertId = 0;
     int rowsAffected = 0;
 };
+
+/// A store that was found damaged, kept byte for byte, and built anew from the rows that could be read.
+struct SqlRecovery {
+    QString store;
+    /// Empty when no new store could be made: the damaged one is then left as it is, and not written to.
+    QString keptAs;
+    int rowsSaved = 0;
+};
+
+/// Says what became of a damaged store. Every one found is told here and nowhere else.
+void reportRecovery(const SqlRecovery& recovery);
 
 /// One SQLite file. Requests run in order from the answer queue, whether or not their owner (which may be
 /// null) is still there to hear the answer. Failures are answered too, and reported on standard error.
@@ -60,7 +72,9 @@ public:
 
     /// The file and its folder are made when first needed, and `setUp` (the IF NOT EXISTS statements) runs
     /// at every opening. A request opens the file when it is not open, so a failed opening is tried again.
-    /// A file that cannot be read is never replaced.
+    /// Each opening checks the file first. One that SQLite finds damaged (then, or later in any statement)
+    /// is never written again: it is kept aside and a new file with every row that can still be read takes
+    /// its place. One that cannot be read for other reasons is left as it is.
     explicit SqlConnection(const QString& path, const QStringList& setUp = {});
 
     /// Loads the database driver, on any thread, so that the first connection finds it loaded.
