@@ -17,8 +17,8 @@ namespace MyScene::Credit {
 namespace {
 
 /// The buttons keep the size that they have at a cell of 96 on larger cells, where the steps between them
-/// leave gaps. On smaller cells they shrink with the cell, since at their full size they would overlap. Lengths
-/// in pixels are given for that full size.
+/// leave gaps. On smaller cells they shrink with the cell, since at their full size they would overlap.
+/// Lengths in pixels are given for that full size.
 double zoom() {
     return std::min(1.0, App::CellSize() / 96.0);
 }
