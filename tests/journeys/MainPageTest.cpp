@@ -116,6 +116,30 @@ TEST_F(MainPage, StepsAreUndoableAndSwipesAreNot) {
     EXPECT_EQ(TestApp::month(), QDate(2026, 2, 1));
 }
 
+TEST_F(MainPage, TheLabelBarIsOffWhileAMonthIsDrawn) {
+    const auto* bar = findShown<C_ColorStamps>();
+    std::vector<bool> shownWhileDrawn;
+    App::Cal->on(Calendar::LABEL_COMPLETE, this, [&] { shownWhileDrawn.push_back(bar->isOnStage()); });
+    app.key('D');
+    app.tap(surface().btnPrevArrow);
+    EXPECT_EQ(shownWhileDrawn, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(bar->isOnStage());
+}
+
+TEST_F(MainPage, TheMiniCalendarsLinesAndTheLabelBarStandOnTheirGrid) {
+    EXPECT_EQ(surface().PrevCalBorder.x(), 360 - 3.5 * 96);
+    EXPECT_EQ(surface().NextCalBorder.x(), 360 + 1.5 * 96);
+
+    app.resize({1280, 720});
+    const QPoint bar = findShown<C_ColorStamps>()->boundsIn(stage()).topLeft().toPoint();
+    const QImage picture = app.picture();
+    const auto at = [&](double x, double y) { return picture.pixel(bar + QPoint(int(x), int(y))); };
+    EXPECT_EQ(at(5, 6 * 96 - 3), 0xFFFCF9EB);
+    EXPECT_EQ(at(5, 6 * 96 + 3), 0xFFFFFFFF);
+    EXPECT_EQ(at(96 - 3, 48), 0xFFFCF9EB);
+    EXPECT_EQ(at(96 + 3, 48), 0xFFFFFFFF);
+}
+
 TEST_F(MainPage, TheMonthStopsAtBothEndsOfTheCalendar) {
     app.showMonth(2027, 12);
     app.key('D');
