@@ -99,7 +99,9 @@ void ChartStyleGridlines::addXLabels(const QStringList& labels, double scale) {
 void ChartStyleGridlines::narrowCrowded(const std::vector<TextField*>& firstLines, double scale) const {
     const double step = NormalizeX(Xmin + XTick) - NormalizeX(Xmin);
     const double room = step - LabelSpacing * scale;
-    const auto widthAt = [&](std::size_t k) { return k < firstLines.size() ? firstLines[k]->textWidth() : 0.0; };
+    const auto widthAt = [&](std::size_t k) {
+        return k < firstLines.size() ? firstLines[k]->textWidth() : 0.0;
+    };
     for (std::size_t k = 0; k < firstLines.size(); ++k) {
         const double width = widthAt(k);
         const double neighbour = std::max(k > 0 ? widthAt(k - 1) : 0.0, widthAt(k + 1));
