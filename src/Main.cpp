@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "CONST/Const.h"
+#include "MyClass/MainPage/C_Logo.h"
 #include "MyClass/MainPage/VM_MainPage.h"
 #include "MyClass/Shell/A_Scene.h"
 #include "MyClass/Shell/App.h"
@@ -107,12 +108,23 @@ void Main::onActivate() {
     App::HasSaved2 = false;
 }
 
+// The band stands on the stage, above every page, but belongs to the month page: the next start would
+// otherwise show a white strip where it was.
+void Main::drawLogoBand(BitmapData& picture) const {
+    if (!App::mainPage || !App::mainPage->isVisible() || A_Scene::Cur != CONST::SCENE::MAIN)
+        return;
+    const C_Logo& band = App::mainPage->Logo();
+    if (band.parent() == &stage() && band.isVisible())
+        picture.draw(band, band.stageTransform());
+}
+
 void Main::writeScreenShot() {
     // The next start may be on another day.
     if (App::mainPage)
         App::mainPage->HideToday();
     BitmapData picture(stage().stageWidth(), stage().stageHeight(), 0xFFFFFFFF);
     picture.draw(*this);
+    drawLogoBand(picture);
     // The platform reports a failure, and the app starts as well without the picture.
     static_cast<void>(Files::write(screenShotPath(), picture.encodePng(), Files::Holds::Cache));
 }

@@ -24,6 +24,7 @@ private:
     void onDeactivate();
     void onActivate();
     void writeScreenShot();
+    void drawLogoBand(Platform::BitmapData& picture) const;
 
     Ads::AdBridge adBridge_;
     Credit splash_;

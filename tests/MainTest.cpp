@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "CONST/Const.h"
+#include "MyClass/MainPage/C_Logo.h"
 #include "MyClass/Shell/App.h"
 #include "MyInterface/ModelBase.h"
 #include "Platform/Core/Run.h"
@@ -76,6 +77,20 @@ TEST_F(StartUp, TheBackgroundLeavesAPictureOfTheDocumentAlone) {
     const auto picture = BitmapData::decodePng(Files::read(screenShotPath()).bytes);
     EXPECT_EQ(picture.rect(), QRect(0, 0, 480, 800));
     EXPECT_EQ(picture.pixel(5, 5), 0xFF00FF00);
+}
+
+TEST_F(StartUp, ThePictureHoldsTheMonthPageWithItsLogoBand) {
+    start();
+    ASSERT_NE(App::mainPage, nullptr);
+    ASSERT_TRUE(App::mainPage->isVisible());
+    const QRectF band = App::mainPage->Logo().boundsInParent();
+    ASSERT_EQ(App::mainPage->Logo().parent(), &stage());
+    device.toBackground();
+
+    const auto picture = BitmapData::decodePng(Files::read(screenShotPath()).bytes);
+    EXPECT_EQ(picture.pixel(2, int(band.bottom()) - 2), 0xFFFF80C0);
+    // Today's frame has gone from the window as well.
+    EXPECT_EQ(picture.image(), device.picture().convertToFormat(picture.image().format()));
 }
 
 TEST_F(StartUp, EveryTripToTheBackgroundSavesEvenWhenThePictureFails) {

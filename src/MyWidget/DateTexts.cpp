@@ -31,7 +31,9 @@ QString DateTexts::longForm(QDate day) const {
         text = text.section(' ', 0, 2);
     if (text.isEmpty())
         text = day.toString(u"yyyy-M-d");
-    if (isOneOf({"zh-TW", "zh-HK", "zh-CN", "zh-MO", "ja-JP"}))
+    // The Korean long form ends on the weekday, which the formatter's date alone leaves out; the others gain
+    // it.
+    if (isOneOf({"zh-TW", "zh-HK", "zh-CN", "zh-MO", "ja-JP", "ko-KR"}))
         text += ' ' + nameOf(day, weekdays_);
     return text;
 }

@@ -81,6 +81,22 @@ TEST_F(Popup, ShowsTheItemsDayEvenForACellAtElevenAtNight) {
     EXPECT_EQ(strip().text(), "Fri Nov 16 2018");
 }
 
+TEST_F(Popup, TheLongestDateFillsTheStripAndTheLowerLineShowsBetweenItsButtons) {
+    show({100, 300});
+    ASSERT_EQ(App::CellSize(), 96);
+    EXPECT_EQ(strip().text().size(), 15);
+    EXPECT_DOUBLE_EQ(findShown<B_Label>()->width(), 472.5);
+
+    const QPoint card = (cardCentre() - QPointF(240, 240)).toPoint();
+    const QImage picture = device.picture();
+    const auto at = [&](int x) { return picture.pixel(card + QPoint(x, 420)); };
+    EXPECT_EQ(at(239), 0xFFF5F5F5) << "CANCEL";
+    EXPECT_EQ(at(240), 0xFF212121);
+    for (const int x : {241, 243})
+        EXPECT_EQ(at(x), 0xFFFFFFFA) << x;
+    EXPECT_EQ(at(244), 0xFF5894F8) << "OK";
+}
+
 TEST_F(Popup, FollowsAResizeWhileItIsOpen) {
     popup.Show({100, 1100});
     device.advance(100);

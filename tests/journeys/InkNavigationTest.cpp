@@ -2,6 +2,7 @@
 #include "MyScene/InkPanel/Grid/GridOverlays.h"
 #include "MyScene/InkPanel/Pad/C_DrawingPad.h"
 #include "MyScene/InkPanel/Tools/C_ColorMenu.h"
+#include "Platform/Display/Stage.h"
 #include "support/app/InkApp.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,22 @@ TEST_F(InkNavigation, MagnifiedStrokesLandInTheirSubCell) {
     key('N');
     EXPECT_FALSE(findShown<G_SubGridBMP>());
     EXPECT_TRUE(QRect(240, 240, 240, 240).contains(inkOnPad()));
+}
+
+TEST_F(InkNavigation, TheHoverCursorLeavesAtAnyPointerOutUntilThePointerComesOverAgain) {
+    const QDate friday = Today.addDays(2);
+    move(onPad({100, 100}));
+    const QImage resting = picture();
+    move(dayCentre(friday));
+    EXPECT_NE(picture(), resting);
+
+    Platform::stage().dispatch(Platform::Events::PointerOut);
+    EXPECT_EQ(picture(), resting);
+    move(dayCentre(friday) + QPointF(5, 5));
+    EXPECT_EQ(picture(), resting) << "no pointer-over since";
+    move(onPad({100, 100}));
+    move(dayCentre(friday));
+    EXPECT_NE(picture(), resting);
 }
 
 TEST_F(InkNavigation, UndoingAZoomStepRestoresWhatWasBeforeIt) {

@@ -142,3 +142,18 @@ TEST(LabelNaming, AResizeKeepsNamesSelectionAndAim) {
 }
 
 } // namespace
+
+TEST(LabelNaming, TheDotAndTheSwitchStandOnTheButtonsCreamAndTheStatisticsOnNothing) {
+    TestApp app;
+    const auto corners = [] {
+        QList<Argb> found;
+        for (const auto* picture : findAll<Bitmap>(button(2)))
+            found << picture->bitmapData().pixel(0, 0);
+        return found;
+    };
+    app.key('L');
+    EXPECT_EQ(corners(), (QList<Argb>{0xFFFCF9EB, 0xFFFCF9EB}));
+    app.key(KeyCode::Back);
+    app.key('G');
+    EXPECT_EQ(corners(), (QList<Argb>{0, 0}));
+}

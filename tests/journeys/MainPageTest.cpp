@@ -116,6 +116,30 @@ TEST_F(MainPage, StepsAreUndoableAndSwipesAreNot) {
     EXPECT_EQ(TestApp::month(), QDate(2026, 2, 1));
 }
 
+TEST_F(MainPage, TheLabelBarIsOffWhileAMonthIsDrawn) {
+    const auto* bar = findShown<C_ColorStamps>();
+    std::vector<bool> shownWhileDrawn;
+    App::Cal->on(Calendar::LABEL_COMPLETE, this, [&] { shownWhileDrawn.push_back(bar->isOnStage()); });
+    app.key('D');
+    app.tap(surface().btnPrevArrow);
+    EXPECT_EQ(shownWhileDrawn, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(bar->isOnStage());
+}
+
+TEST_F(MainPage, TheMiniCalendarsLinesAndTheLabelBarStandOnTheirGrid) {
+    EXPECT_EQ(surface().PrevCalBorder.x(), 360 - 3.5 * 96);
+    EXPECT_EQ(surface().NextCalBorder.x(), 360 + 1.5 * 96);
+
+    app.resize({1280, 720});
+    const QPoint bar = findShown<C_ColorStamps>()->boundsIn(stage()).topLeft().toPoint();
+    const QImage picture = app.picture();
+    const auto at = [&](double x, double y) { return picture.pixel(bar + QPoint(int(x), int(y))); };
+    EXPECT_EQ(at(5, 6 * 96 - 3), 0xFFFCF9EB);
+    EXPECT_EQ(at(5, 6 * 96 + 3), 0xFFFFFFFF);
+    EXPECT_EQ(at(96 - 3, 48), 0xFFFCF9EB);
+    EXPECT_EQ(at(96 + 3, 48), 0xFFFFFFFF);
+}
+
 TEST_F(MainPage, TheMonthStopsAtBothEndsOfTheCalendar) {
     app.showMonth(2027, 12);
     app.key('D');
@@ -370,11 +394,35 @@ TEST(MainPageAds, TheInformationPagesButtonsStandApartAndWithinTheStage) {
             const QRect area = button->boundsIn(stage()).toRect();
             EXPECT_FALSE(taken.intersects(area)) << size.width();
             EXPECT_TRUE(QRect({}, size).contains(area)) << size.width();
-            EXPECT_GE(area.height(), App::CellSize());
             taken += area;
         }
         EXPECT_EQ(taken.rectCount(), 4);
     }
+}
+
+TEST_F(MainPage, TheInformationPageKeepsItsButtonsAsTheCellGrows) {
+    using namespace MyScene::Credit;
+    const auto frameOf = [](const FramedButton* button) {
+        // Less the outer half of the frame's line.
+        const double line = 11 * 64 / 96.0;
+        return button->boundsIn(stage()).adjusted(line / 2, line / 2, -line / 2, -line / 2);
+    };
+    app.resize({1080, 1674});
+    app.key('Q');
+    ASSERT_EQ(App::CellSize(), 144);
+    const QRectF site = frameOf(findShown<SiteButton>());
+    EXPECT_EQ(site, QRectF(site.left(), 612, 352, 96));
+    EXPECT_EQ(frameOf(findShown<StoreButton>()), site.translated(0, 180));
+    EXPECT_EQ(frameOf(findShown<QuitButton>()), QRectF(site.left(), 972, 352, 160));
+
+    app.resize({1280, 720});
+    app.key('Q');
+    QMap<QString, QRectF> lines;
+    for (const TextField* line : findAll<TextField>(P_CreditURL::getInstance()))
+        lines[line->text().left(7)] = line->boundsIn(stage());
+    EXPECT_DOUBLE_EQ(lines.value("Version").right(), 640 - 1.75 * 96);
+    EXPECT_DOUBLE_EQ(lines.value(_text::COPYRIGHT.left(7)).right(), 640 - 96);
+    EXPECT_GE(lines.value(_text::COPYRIGHT.left(7)).left(), 0);
 }
 
 TEST(MainPageRating, TheEleventhCountedDayAsksForIt) {

@@ -190,4 +190,21 @@ TEST_F(StampTyping, AfterAFullListRefusedAnUndoNoOtherStampIsRemoved) {
     EXPECT_EQ(labels(), full.mid(0, 33) << "0Dropped");
 }
 
+TEST_F(StampTyping, StandingUpThePanelReachesTheLogoBandsWidthShortOfTheEdgeButNotOverTheFooter) {
+    struct Case {
+        QSize stage;
+        double right;
+    };
+    // The band is 75 wide at 720 high and 100 at 1080, less than the footer's cell; 150 at 1300, more.
+    for (const Case expected :
+         {Case{{1280, 720}, 1280 - 96}, Case{{1920, 1080}, 1920 - 144}, Case{{2200, 1300}, 2200 - 150}}) {
+        app.resize(expected.stage);
+        app.enterWith(StampApp::Text, {"1A"});
+        app.openPanel();
+        EXPECT_EQ(app.view().inputPanel.boundsIn(Platform::stage()).right(), expected.right)
+            << expected.stage.width();
+        app.closePanel();
+    }
+}
+
 } // namespace

@@ -77,21 +77,40 @@ void ChartStyleGridlines::addXLabels(const QStringList& labels, double scale) {
     TextStyle further = first;
     further.bold = true;
 
-    // Where the ticks stand close, first lines are narrowed so that their numbers do not run together.
-    const double room = NormalizeX(Xmin + XTick) - LabelSpacing * scale;
-    qsizetype k = 0;
-    for (const double x : ticks(Xmin, Xmax, XTick)) {
-        const QString label = labels.value(k++);
-        const auto addPart = [&](const TextStyle& style, const QString& text, double top, bool narrow) {
+    const std::vector<double> xs = ticks(Xmin, Xmax, XTick);
+    std::vector<TextField*> firstLines;
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+        const QString label = labels.value(static_cast<qsizetype>(k));
+        const auto addPart = [&](const TextStyle& style, const QString& text, double top) -> TextField& {
             TextField& field = addText(style, text);
             field.setSize(LabelBox, LabelBox - top);
-            if (narrow && field.textWidth() > room)
-                field.setScale(std::max(room / field.textWidth(), NarrowestLabel), 1);
-            field.setPosition(NormalizeX(x) - field.width() / 2, NormalizeY(Ymin) + LabelGap * scale + top);
+            field.setPosition(NormalizeX(xs[k]) - LabelBox / 2, NormalizeY(Ymin) + LabelGap * scale + top);
+            return field;
         };
-        addPart(first, label.section(u'\n', 0, 0), 0, true);
+        firstLines.push_back(&addPart(first, label.section(u'\n', 0, 0), 0));
         if (label.contains(u'\n'))
-            addPart(further, label.section(u'\n', 1), first.lineHeight(), false);
+            addPart(further, label.section(u'\n', 1), first.lineHeight());
+    }
+    narrowCrowded(firstLines, scale);
+}
+
+// Where the ticks stand so close that neighbouring first lines would touch or overlap, those wider than a
+// step less a small gap are narrowed about their tick. Elsewhere a label keeps its width.
+void ChartStyleGridlines::narrowCrowded(const std::vector<TextField*>& firstLines, double scale) const {
+    const double step = NormalizeX(Xmin + XTick) - NormalizeX(Xmin);
+    const double room = step - LabelSpacing * scale;
+    const auto widthAt = [&](std::size_t k) {
+        return k < firstLines.size() ? firstLines[k]->textWidth() : 0.0;
+    };
+    for (std::size_t k = 0; k < firstLines.size(); ++k) {
+        const double width = widthAt(k);
+        const double neighbour = std::max(k > 0 ? widthAt(k - 1) : 0.0, widthAt(k + 1));
+        if (width <= room || neighbour == 0 || (width + neighbour) / 2 <= room)
+            continue;
+        TextField& field = *firstLines[k];
+        const double centre = field.x() + field.width() / 2;
+        field.setScale(std::max(room / width, NarrowestLabel), 1);
+        field.setX(centre - field.width() / 2);
     }
 }
 

@@ -60,6 +60,7 @@ private:
     void addGridlines();
     void addTickMarks();
     Platform::TextField& addText(const Platform::TextStyle& style, const QString& text);
+    void narrowCrowded(const std::vector<Platform::TextField*>& firstLines, double scale) const;
     void addLine(QPointF from, QPointF to, Platform::Rgb color = 0, const Dashes& dashes = {});
 
     Platform::Sprite textCanvas_;

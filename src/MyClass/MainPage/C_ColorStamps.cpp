@@ -27,9 +27,9 @@ C_ColorStamps::C_ColorStamps(Model& model, MyInterface::IHub& hub) : model_(mode
 
 void C_ColorStamps::Resize() {
     const int s = App::CellSize();
-    // Standing up, the bar reaches past its cells to take in the names and the last label.
+    // Standing up, the last label ends below the bar, on the stage.
     if (App::IsLandscape())
-        SetSize(1.25 * s, (NumOfLabels + 0.75) * s);
+        SetSize(s, NumOfLabels * s);
     else
         SetSize(stage().stageWidth(), s);
 }

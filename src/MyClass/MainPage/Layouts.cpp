@@ -31,7 +31,7 @@ void L_Port::Set(PagePart part, DisplayObject& object) {
     case PagePart::YearMonth: return LeftAndTop::Set(object, middle, -1, 1, top);
     case PagePart::NextMonth: return LeftAndTop::Set(object, middle, 1.75, 1, top);
     case PagePart::PrevCalBorder: return LeftAndTop::Set(object, middle, -3.5, 1.25, top);
-    case PagePart::NextCalBorder: return LeftAndTop::Set(object, middle, 1.75, 1.25, top);
+    case PagePart::NextCalBorder: return LeftAndTop::Set(object, middle, 1.5, 1.25, top);
     case PagePart::Logo: return LeftAndTop::Set(object, 0, 0, 0, logoTop());
     case PagePart::PrevArrow: return LeftAndTop::Set(object, middle, -1.25, 1.75, top);
     case PagePart::NextArrow: return LeftAndTop::Set(object, middle, 1, 1.75, top);

@@ -110,6 +110,7 @@ void MonthDrawing::rescale() {
 
 void MonthDrawing::drawLabels() {
     showProgress(0.38);
+    dispatch(Begun);
     myCal_.once(Calendar::LABEL_COMPLETE, this, &MonthDrawing::drawNextMonth);
     myCal_.ShowLabelsPlot();
 }

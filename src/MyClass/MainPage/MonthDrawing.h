@@ -18,6 +18,8 @@ class MonthDrawing : public Platform::EventDispatcher {
 public:
     /// The label sheet, the surface and the text renderer have the present cell size.
     static constexpr Platform::EventType<> Rescaled{"rescaled"};
+    /// The month's items are being drawn, the first step of every drawing.
+    static constexpr Platform::EventType<> Begun{"begun"};
     /// Only the ink is still missing.
     static constexpr Platform::EventType<> Composed{"composed"};
     static constexpr Platform::EventType<> Drawn{"drawn"};

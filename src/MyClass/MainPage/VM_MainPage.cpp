@@ -119,6 +119,7 @@ void VM_MainPage::build() {
     Logic::SetAccessCounter();
 
     drawing().on(MonthDrawing::Rescaled, this, &VM_MainPage::onRescaled);
+    drawing().on(MonthDrawing::Begun, this, &VM_MainPage::onBegun);
     drawing().on(MonthDrawing::Composed, this, &VM_MainPage::onComposed);
     drawing().on(MonthDrawing::Drawn, this, &VM_MainPage::onDrawn);
     surface().btnPrevArrow.on(Events::Click, this, &VM_MainPage::OnClick_BtnPrev);
@@ -226,6 +227,12 @@ void VM_MainPage::onRescaled() {
         stage().addChild(*App::LoadingBar);
         overlays().Raise();
     }
+}
+
+// No label is dragged from the bar of a month that is being drawn; it comes back with the drawing.
+void VM_MainPage::onBegun() {
+    if (isCurrentScene_)
+        view().Hide();
 }
 
 void VM_MainPage::onComposed() {

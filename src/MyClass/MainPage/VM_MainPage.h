@@ -67,6 +67,7 @@ private:
 
     void onStageSizeChanged();
     void onRescaled();
+    void onBegun();
     void onComposed();
     void onDrawn();
     void resetUiPosition();

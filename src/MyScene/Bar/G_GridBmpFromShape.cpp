@@ -83,7 +83,7 @@ void G_GridBmpFromShape::onPress(PointerEvent& event) {
     holdsPress_ = true;
     SetOnAt(index);
     stage().on(Events::PointerUp, this, &G_GridBmpFromShape::endPress);
-    stage().on(Events::PointerCancel, this, &G_GridBmpFromShape::endPress);
+    stage().on(Events::PointerCancel, this, &G_GridBmpFromShape::cancelPress);
 }
 
 void G_GridBmpFromShape::onRelease(PointerEvent& event) {
@@ -92,13 +92,18 @@ void G_GridBmpFromShape::onRelease(PointerEvent& event) {
         SetNormalAt(index);
 }
 
-// Wherever the finger is lifted, the cell that it pressed must not stay lit.
+// A finger lifted off the bar leaves the cell that it pressed lit, until a release over the bar.
 void G_GridBmpFromShape::endPress() {
     stage().off(this);
-    if (GetStateAt(pressed_) == CONST::STATE::ACTIVE)
-        SetNormalAt(pressed_);
     pressed_ = -1;
     holdsPress_ = false;
+}
+
+// A press that the system takes away, as on going to the background, leaves nothing lit.
+void G_GridBmpFromShape::cancelPress() {
+    if (GetStateAt(pressed_) == CONST::STATE::ACTIVE)
+        SetNormalAt(pressed_);
+    endPress();
 }
 
 void G_GridBmpFromShape::onClick(PointerEvent& event) {

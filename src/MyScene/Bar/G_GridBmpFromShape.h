@@ -48,6 +48,7 @@ private:
     void onClick(Platform::PointerEvent& event);
     void onMove(Platform::PointerEvent& event);
     void endPress();
+    void cancelPress();
     void endHover();
 
     C_BmpTilesFromShape& tiles_;

@@ -16,11 +16,6 @@ GlowFilter glow(Rgb color, double alpha, double blur, double strength) {
     return {.color = color, .alpha = alpha, .blurX = blur, .blurY = blur, .strength = strength};
 }
 
-// A blur alone is hard to see on a large icon.
-Filters faded(double blur) {
-    return {BlurFilter{blur, blur}, ColorMatrixFilter::from({.alphaMultiplier = 0.4})};
-}
-
 // White glows, for the olive bar. Its blurs do not grow with the cell.
 IconLook onOlive(double s) {
     return {.side = s / 2,
@@ -28,7 +23,7 @@ IconLook onOlive(double s) {
             .normal = {shadow(s / 16, 8)},
             .pressed = {glow(0xFFFFFF, 0.5, 8, 2)},
             .hover = {glow(0xFFFFFF, 1, 8, 2), shadow(s / 16, 4)},
-            .inactive = faded(4)};
+            .inactive = {BlurFilter{4, 4}}};
 }
 
 // Red glows, for the pink bars. The distance is given for a cell of 96 pixels.
@@ -40,7 +35,7 @@ IconLook onPink(double s, double side, double shadowDistance) {
             .normal = {drop},
             .pressed = {glow(0xF44336, 1, 12 * u, 4)},
             .hover = {glow(0xE91E63, 1, 8 * u, 4), drop},
-            .inactive = faded(4 * u)};
+            .inactive = {BlurFilter{4 * u, 4 * u}}};
 }
 
 } // namespace

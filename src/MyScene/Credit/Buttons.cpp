@@ -7,6 +7,8 @@
 #include "TILE/Tiles.h"
 #include "UTIL/CharMap.h"
 
+#include <algorithm>
+
 using namespace Platform;
 using MyClass::App;
 using UTIL::CharMap;
@@ -14,9 +16,11 @@ using UTIL::CharMap;
 namespace MyScene::Credit {
 namespace {
 
-/// Lengths in pixels are given for a cell of 96.
+/// The buttons keep the size that they have at a cell of 96 on larger cells, where the steps between them
+/// leave gaps. On smaller cells they shrink with the cell, since at their full size they would overlap.
+/// Lengths in pixels are given for that full size.
 double zoom() {
-    return App::CellSize() / 96.0;
+    return std::min(1.0, App::CellSize() / 96.0);
 }
 
 /// What a button's frame is measured in.
@@ -95,12 +99,12 @@ void StoreButton::drawFace() {
 
     setPixelText(word_, "STORE", {4, 2}, 0xFFFFFF);
     word_.setFilters({outline(0xFF0000)});
-    centre(word_, 0.75);
+    centre(word_, 0.5);
     setFilters({shadow()});
 }
 
 void SiteButton::drawFace() {
-    TextStyle style{.size = 18 * zoom(), .color = 0x0000FF, .bold = true, .underline = true};
+    TextStyle style{.size = 12 * App::CellSize() / 64.0, .color = 0x0000FF, .bold = true, .underline = true};
     address_.setText(CONST::_text::URL1);
     address_.setStyle(style);
     const double room = 0.92 * graphics().bounds().width();

@@ -4,7 +4,7 @@
 #include "Platform/Display/Sprite.h"
 #include "Platform/Text/TextField.h"
 
-/// The information page's buttons. They grow with the cell size, like the steps between them.
+/// The information page's buttons. They are as large at every cell size from 96 up, and smaller below.
 namespace MyScene::Credit {
 
 class FramedButton : public Platform::Sprite {

@@ -112,15 +112,15 @@ void P_CreditURL::placePortrait() {
 void P_CreditURL::placeLandscape() {
     const double s = App::CellSize();
     const QPointF middle(stage().stageWidth() / 2.0, stage().stageHeight() / 2.0);
-    const auto atLeft = [&](DisplayObject& part, double topCells) {
-        part.setPosition(middle.x() - 2.5 * s - part.width() / 2, topCells * s);
+    const auto atLeft = [&](DisplayObject& part, double marginCells, double topCells) {
+        part.setPosition(middle.x() - marginCells * s - part.width(), topCells * s);
     };
     const auto atRight = [&](DisplayObject& part, double cellsBelowMiddle) {
         part.setPosition(middle + QPointF(1, cellsBelowMiddle) * s);
     };
-    atLeft(logo_, 1);
-    atLeft(version_, 5.5);
-    atLeft(copyright_, 6);
+    atLeft(logo_, 1, 1);
+    atLeft(version_, 1.75, 5.5);
+    atLeft(copyright_, 1, 6);
     atRight(linkBtn_, -2.75);
     atRight(reviewBtn_, -1.5);
     atRight(quitBtn_, -0.25);

@@ -3,6 +3,7 @@
 #include "CONST/Colors.h"
 #include "CONST/Identifiers.h"
 #include "Platform/Display/InputEvents.h"
+#include "Platform/Display/Stage.h"
 
 using namespace CONST;
 using namespace Platform;
@@ -36,7 +37,8 @@ B_BtnArrow::B_BtnArrow(const QString& name, MyInterface::IHub& hub, ContextPtr c
     on(Events::PointerOver, this, [this] { draw(Hovered); });
     on(Events::PointerDown, this, [this] { draw(Pressed); });
     on(Events::PointerUp, this, [this] { draw(Hovered); });
-    on(Events::PointerOut, this, [this] { draw(Normal); });
+    // Whatever the pointer leaves, this bar included.
+    stage().on(Events::PointerOut, this, [this] { draw(Normal); });
     on(Events::Click, this, &B_BtnArrow::OnClick);
 }
 

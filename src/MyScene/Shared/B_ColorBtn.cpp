@@ -72,7 +72,7 @@ void B_ColorBtn::drawDot() {
     disc.graphics().endFill();
     disc.setFilters({DropShadowFilter{.distance = margin, .alpha = 0.5, .blurX = 2, .blurY = 2}});
 
-    BitmapData picture(2 * (radius + margin), 2 * (radius + margin));
+    BitmapData picture(2 * (radius + margin), 2 * (radius + margin), pictureGround());
     picture.draw(disc);
     dot_.setBitmapData(picture);
 }
@@ -86,7 +86,7 @@ void B_ColorBtn::drawState() {
     fill(box.graphics(), frame.adjusted(2, 2, -2, -2), on_ ? 0x424242 : CONST::COLOR::OFFWHITE);
     box.setFilters({DropShadowFilter{.distance = shadowDistance(cell_), .alpha = 0.8, .inner = true}});
 
-    BitmapData picture(side, side);
+    BitmapData picture(side, side, pictureGround());
     picture.draw(box);
     switch_.setBitmapData(picture);
 
@@ -95,6 +95,11 @@ void B_ColorBtn::drawState() {
         caption_.setBackground(on_ ? 0x000000 : Cream);
         caption_.setTextColor(on_ ? 0xFFFFFF : 0x000000);
     }
+}
+
+// The naming scene's pictures are opaque, in the button's cream; the statistics' are clear.
+Argb B_ColorBtn::pictureGround() const {
+    return isNaming() ? 0xFF000000 | Cream : 0;
 }
 
 void B_ColorBtn::arrange() {

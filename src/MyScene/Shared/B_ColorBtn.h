@@ -32,6 +32,7 @@ private:
     bool isNaming() const { return style_ == ColorBtnStyle::Naming; }
     void drawDot();
     void drawState();
+    Platform::Argb pictureGround() const;
     void arrange();
 
     int id_;

@@ -1,6 +1,7 @@
 #include "MyScene/Shared/C_Grid.h"
 
 #include "MyClass/Shell/App.h"
+#include "Platform/Display/Stage.h"
 
 using namespace Platform;
 
@@ -30,12 +31,27 @@ C_Grid::C_Grid(double width, double height, int divX, int divY)
 void C_Grid::TakeInput(std::function<void(int)> clicked) {
     clicked_ = std::move(clicked);
     DrawGrid();
-    on(Events::PointerMove, this, [this](const PointerEvent& move) { HighlightAt(indexUnder(move)); });
-    on(Events::PointerOut, this, &C_Grid::HighlightOff);
+    on(Events::PointerOver, this, &C_Grid::followPointer);
+    on(Events::PointerMove, this, [this](const PointerEvent& move) {
+        if (following_)
+            HighlightAt(indexUnder(move));
+    });
     on(Events::Click, this, [this](const PointerEvent& click) {
         if (const int index = indexUnder(click); index >= 0)
             clicked_(index);
     });
+}
+
+// Until the pointer leaves anything at all, this grid included.
+void C_Grid::followPointer() {
+    following_ = true;
+    stage().on(Events::PointerOut, this, &C_Grid::stopFollowing);
+}
+
+void C_Grid::stopFollowing() {
+    following_ = false;
+    stage().off(Events::PointerOut, this);
+    HighlightOff();
 }
 
 int C_Grid::indexUnder(const PointerEvent& event) const {

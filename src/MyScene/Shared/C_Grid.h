@@ -11,8 +11,8 @@ class C_Grid : public MyInterface::SpriteView {
 public:
     C_Grid(double width, double height, int divX, int divY);
 
-    /// From now on the whole grid takes the pointer: the hover cursor follows it, and a click on a cell is
-    /// reported.
+    /// From now on the whole grid takes the pointer: the hover cursor follows it from when it comes over the
+    /// grid until it leaves any object on the stage, and a click on a cell is reported.
     void TakeInput(std::function<void(int index)> clicked);
 
     void FocusAt(int index);
@@ -22,6 +22,7 @@ public:
     /// One cell in a direction of `CONST::DIR`, stopping at the edge. It shows at the next `FocusAt`.
     void MoveCursor(const QString& direction) { index_ = grid_.neighbourOf(index_, direction); }
     int GetIndex() const { return index_; }
+    int Count() const { return grid_.count(); }
 
     /// -1 outside the cells.
     int GetIndexFromPoint(double x, double y) const { return grid_.indexAt({x, y}); }
@@ -51,11 +52,14 @@ private:
     void DrawGrid();
     void drawInnerLines(double lineWidth);
     int indexUnder(const Platform::PointerEvent& event) const;
+    void followPointer();
+    void stopFollowing();
 
     Bar::CellGrid grid_;
     int index_;
     std::optional<Look> look_;
     std::function<void(int)> clicked_;
+    bool following_ = false;
     Platform::Shape frame_;
     Platform::Shape highlight_;
     Platform::Shape cursor_;

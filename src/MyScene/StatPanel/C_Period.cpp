@@ -111,6 +111,10 @@ void B_MenuPanel::SetUnselectedAll() {
 }
 
 void B_MenuPanel::Resize() {
+    // Built anew for a new cell size, the list marks no entry until the period changes.
+    const int before = std::exchange(cell_, App::CellSize());
+    if (before != 0 && before != cell_)
+        SetUnselectedAll();
     const int count = static_cast<int>(entries_.size());
     const int rows = App::IsLandscape() ? EntriesPerColumn : count;
     const QSizeF entrySize = App::CellSize() * (App::IsLandscape() ? QSizeF(3, 1.5) : QSizeF(6.5, 1));

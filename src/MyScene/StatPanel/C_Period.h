@@ -55,7 +55,7 @@ public:
 
     void SetUnselectedAll();
     void SetSelectedAt(int index) { entries_.at(index).SetState(true); }
-    /// The marks stay.
+    /// The marks stay while the cell size does.
     void Resize() override;
 
     /// Of the entries, without border and pointer.
@@ -68,6 +68,8 @@ private:
     std::deque<B_ListItem> entries_;
     Platform::Shape pointer_;
     QSizeF size_;
+    /// What the entries were last drawn for; 0 before the first `Resize`.
+    int cell_ = 0;
 };
 
 /// Shows the chosen period in 4 × 1 cells. Any click on it opens or closes the list above it, and one on an

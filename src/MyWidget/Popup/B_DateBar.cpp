@@ -27,8 +27,8 @@ void B_Label::Update(const QString& text) {
 // The outlines are part of the picture: as filters they would be worked out anew in every frame of a zoom.
 void B_Label::Resize() {
     const int cell = App::CellSize();
-    // A date with its outlines then keeps a quarter of a cell clear of the card's edges.
-    const double scale = cell / 24.0;
+    // The longest date, of 15 letters, then takes 105 of the card's 106 2/3 scaled units.
+    const double scale = 9 * cell / 192.0;
     const double pitch = (CharMap::fontWidth + 2) * scale;
     const double glow = 16 * cell / 192.0;
     const double margin = std::ceil(glow) + 1;

@@ -19,6 +19,9 @@ namespace {
 constexpr int CardCells = 5;
 /// The buttons lie flush against the lines between them.
 constexpr double Separator = 1;
+/// "OK" is shorter by this and moved right by this, past the card's edge, where the corners cut it: the line
+/// between "CANCEL" and "OK" shows in a gap of twice this.
+constexpr double OkInset = 2;
 
 ButtonContext buttonOf(double width, double cell, bool isDefault = false) {
     return {.w = width, .h = 1.25 * cell - Separator, .fontColor = 0x9E9E9E, .isDefault = isDefault};
@@ -79,7 +82,7 @@ W_Popup::Card::Card(int cell)
     : cell_(cell), side_(CardCells * cell), dateStrip_(CardCells * cell, cell),
       memo_(Button::Memo, {"add_circle", "subject"}, buttonOf(side_, cell)),
       cancel_(Button::Cancel, {"delete_forever"}, buttonOf(side_ / 2, cell)),
-      ok_(Button::Ok, {"check"}, buttonOf(side_ / 2 - Separator, cell, true)) {
+      ok_(Button::Ok, {"check"}, buttonOf(side_ / 2 - OkInset, cell, true)) {
     addChild(shadow_);
     for (DisplayObject* part : std::initializer_list<DisplayObject*>{&wedge_, &frame_, &corners_}) {
         addChild(*part);
@@ -94,7 +97,7 @@ W_Popup::Card::Card(int cell)
     item_.setPosition(1.5 * cell, 1.25 * cell);
     memo_.Move(0, 2.5 * cell + Separator);
     cancel_.Move(0, 3.75 * cell + Separator);
-    ok_.Move(side_ - ok_.width(), cancel_.y());
+    ok_.Move(side_ - ok_.width() + OkInset, cancel_.y());
 }
 
 void W_Popup::Card::drawFrame() {

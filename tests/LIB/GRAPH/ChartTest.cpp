@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 using namespace LIB::GRAPH;
 using namespace Platform;
 using namespace Testing;
@@ -177,4 +179,23 @@ TEST_F(Chart, LabelsEveryTickAndDrawsGridlinesBetweenTheEdges) {
     chart.SetYMax(0);
     chart.Redraw();
     EXPECT_TRUE(findAll<Line>(panel).empty());
+}
+
+TEST_F(Chart, NarrowsOnlyFirstLinesThatWouldRunIntoANeighbour) {
+    // Two-digit days one tick apart would touch; with a blank between them they have room.
+    chart.SetXMax(34);
+    const auto xLabelScales = [this](const QStringList& labels) {
+        chart.SetLabels(labels);
+        chart.Redraw();
+        std::vector<double> scales;
+        for (const TextField* field : findAll<TextField>(panel) | std::views::take(labels.size()))
+            scales.push_back(field->scaleX());
+        return scales;
+    };
+    const std::vector<double> crowded = xLabelScales({"28", "29", "30", "31\n12"});
+    EXPECT_THAT(crowded, testing::Each(testing::Lt(1)));
+    EXPECT_THAT(xLabelScales({"28", "", "30", "", "1\n12"}), testing::Each(1));
+
+    const auto* thirty = findAll<TextField>(panel).at(2);
+    EXPECT_DOUBLE_EQ(thirty->x() + thirty->width() / 2, chart.style().NormalizeX(2)) << "about its tick";
 }

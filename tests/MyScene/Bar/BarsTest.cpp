@@ -97,7 +97,14 @@ TEST_F(Bars, HoverAndPressShowAndLeaveNothingBehind) {
     device.move({300, 400});
     EXPECT_TRUE(changed(2));
     device.release({300, 400});
+    EXPECT_EQ(header.GetStateAt(2), ACTIVE) << "lifted off the bar";
+    device.tap({60, 40});
+    EXPECT_EQ(header.GetStateAt(2), ACTIVE) << "a release over another cell";
+    device.tap({300, 40});
+    device.move({300, 400});
     EXPECT_EQ(device.picture(), resting);
+    EXPECT_EQ(sent, QStringList({"HeadrClick 0", "HeadrClick 2"}));
+    sent.clear();
 
     device.press({60, 40});
     device.toBackground();
@@ -105,15 +112,19 @@ TEST_F(Bars, HoverAndPressShowAndLeaveNothingBehind) {
     EXPECT_TRUE(sent.isEmpty());
 }
 
-TEST_F(Bars, AnInactiveCellIsFaintAndStaysSoUnderThePointer) {
+TEST_F(Bars, AnInactiveCellIsBlurredOnlyAndStaysSoUnderThePointer) {
     App::Scale = "192";
     W_Header header(page, *this, headerIds);
     header.Resize();
+    const QRect cell(252, 32, 96, 96);
+    const QImage normal = device.picture().copy(cell);
     header.SetInabledAt(2);
     device.tap({300, 40});
     device.drag({60, 40}, {300, 40});
     EXPECT_EQ(header.GetStateAt(2), INABLED);
-    EXPECT_LT(qBlue(device.picture().pixel(252 + 54, 32 + 36)), 180) << "the undo arrow's white body";
+    const QImage inactive = device.picture().copy(cell);
+    EXPECT_NE(inactive, normal);
+    EXPECT_GT(qBlue(inactive.pixel(54, 36)), 240) << "the undo arrow's white body, not faded into the olive";
 }
 
 TEST_F(Bars, ADragFromElsewhereGoesOnAcrossTheBarAndEndsOnIt) {

@@ -79,6 +79,16 @@ protected:
     InkPad_View* view = nullptr;
 };
 
+TEST_F(InkPad, ArrowBarsLookNormalAgainAtAnyPointerOut) {
+    const QPointF upBar = PadOrigin + QPointF(240, -24);
+    move(PadOrigin + QPointF(240, 240));
+    const QImage resting = picture();
+    move(upBar);
+    EXPECT_NE(picture(), resting);
+    stage().dispatch(Events::PointerOut);
+    EXPECT_EQ(picture(), resting);
+}
+
 TEST_F(InkPad, EditedLayersComeBackFromTheSaveFileInAnotherRun) {
     drawLine(100);
     tapColor(5);

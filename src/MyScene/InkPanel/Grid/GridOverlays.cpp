@@ -36,6 +36,12 @@ G_SubGridBMP::G_SubGridBMP(MyInterface::IHub& hub) : C_Grid(App::CellSize(), App
         on(type, this, [](PointerEvent& event) { event.stopPropagation(); });
 }
 
+void G_SubGridBMP::FocusAt(int subCell) {
+    if (subCell >= 0 && subCell < Count())
+        HighlightOff();
+    C_Grid::FocusAt(subCell);
+}
+
 void G_SubGridBMP::RedrawGrid(int div) {
     SetSize(App::CellSize(), App::CellSize());
     SetDivXY(div, div);

@@ -28,6 +28,8 @@ class G_SubGridBMP : public Shared::C_Grid {
 public:
     explicit G_SubGridBMP(MyInterface::IHub& hub);
 
+    /// Hides the hover cursor as well, unless the index is outside the grid.
+    void FocusAt(int subCell);
     /// Also takes up the present cell size and the month's present ink bitmap.
     void RedrawGrid(int div);
     /// Shrinks a picture of the pad into one sub-cell of the day's tile at `offset`.
