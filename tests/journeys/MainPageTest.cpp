@@ -126,7 +126,8 @@ TEST_F(MainPage, TheLabelBarIsOffWhileAMonthIsDrawn) {
     EXPECT_TRUE(bar->isOnStage());
 }
 
-TEST_F(MainPage, TheMiniCalendarsLinesAndTheLabelBarStandOnTheirGrid) {
+// Standing up, the label bar is wider and longer than its cells, so that it holds its names and last label.
+TEST_F(MainPage, TheMiniCalendarsLinesStandOnTheirGridAndTheLabelBarHoldsItsLabels) {
     EXPECT_EQ(surface().PrevCalBorder.x(), 360 - 3.5 * 96);
     EXPECT_EQ(surface().NextCalBorder.x(), 360 + 1.5 * 96);
 
@@ -134,10 +135,10 @@ TEST_F(MainPage, TheMiniCalendarsLinesAndTheLabelBarStandOnTheirGrid) {
     const QPoint bar = findShown<C_ColorStamps>()->boundsIn(stage()).topLeft().toPoint();
     const QImage picture = app.picture();
     const auto at = [&](double x, double y) { return picture.pixel(bar + QPoint(int(x), int(y))); };
-    EXPECT_EQ(at(5, 6 * 96 - 3), 0xFFFCF9EB);
-    EXPECT_EQ(at(5, 6 * 96 + 3), 0xFFFFFFFF);
-    EXPECT_EQ(at(96 - 3, 48), 0xFFFCF9EB);
-    EXPECT_EQ(at(96 + 3, 48), 0xFFFFFFFF);
+    EXPECT_EQ(at(5, 6.75 * 96 - 3), 0xFFFCF9EB);
+    EXPECT_EQ(at(5, 6.75 * 96 + 3), 0xFFFFFFFF);
+    EXPECT_EQ(at(1.25 * 96 - 3, 48), 0xFFFCF9EB);
+    EXPECT_EQ(at(1.25 * 96 + 3, 48), 0xFFFFFFFF);
 }
 
 TEST_F(MainPage, TheMonthStopsAtBothEndsOfTheCalendar) {

@@ -27,9 +27,10 @@ C_ColorStamps::C_ColorStamps(Model& model, MyInterface::IHub& hub) : model_(mode
 
 void C_ColorStamps::Resize() {
     const int s = App::CellSize();
-    // Standing up, the last label ends below the bar, on the stage.
+    // Standing up, the bar reaches past its cells to take in the names and the last label, which a bar of
+    // one cell by six would leave sticking out of it onto the white.
     if (App::IsLandscape())
-        SetSize(s, NumOfLabels * s);
+        SetSize(1.25 * s, (NumOfLabels + 0.75) * s);
     else
         SetSize(stage().stageWidth(), s);
 }
