@@ -92,6 +92,26 @@ std::optional<CalPosMN> DateTable::cellOf(const QDateTime& date) const {
     return CalPosMN::fromIndex(static_cast<int>(index));
 }
 
+QDate DateTable::dayAt(int index) const {
+    return displayedDay(at(index));
+}
+
+std::optional<int> DateTable::indexOfDay(QDate day) const {
+    const qint64 index = dayAt(0).daysTo(day);
+    if (!day.isValid() || !first().isValid() || index < 0 || index >= GridCells)
+        return std::nullopt;
+    return static_cast<int>(index);
+}
+
+QDateTime DateTable::itemsFrom() const {
+    return first().isValid() ? shifted(localTime(dayAt(0)), -DayLeadMs) : QDateTime();
+}
+
+QDateTime DateTable::itemsUntil() const {
+    return last().isValid() ? shifted(localTime(dayAt(GridCells - 1).addDays(1)), -DayLeadMs - 1)
+                            : QDateTime();
+}
+
 bool DateTable::isRepeatedDay(int index) const {
     // Also in a zone that has since given up daylight saving, or two cells would overwrite one file.
     return index > 0 && isLate(at(index)) && at(index).date() == at(index - 1).date();

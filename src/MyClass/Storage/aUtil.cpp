@@ -10,6 +10,8 @@
 #include "Platform/Core/Numbers.h"
 #include "Platform/Core/Run.h"
 
+#include <map>
+
 using namespace MyDataClass;
 using namespace Platform;
 
@@ -46,6 +48,39 @@ struct TimeZoneFacts {
 
     bool hasDaylightSaving = false;
 };
+
+/// The tables of the months whose days were asked for. A day's own cell does not depend on where the
+/// week starts, so one table serves every region.
+struct OwnMonths {
+    const DateTable& of(QDate day) {
+        const int key = day.year() * 12 + day.month() - 1;
+        auto found = tables.find(key);
+        if (found == tables.end())
+            found = tables.emplace(key, DateTable(day.year(), day.month(), false)).first;
+        return found->second;
+    }
+
+    /// The cell of the day in its own month's table.
+    std::pair<const DateTable*, int> cellOf(QDate day) {
+        const DateTable& table = of(day);
+        return {&table, table.indexOfDay(day).value_or(0)};
+    }
+
+    std::map<int, DateTable> tables;
+};
+
+QString dayPath(QDate day, int dayNumber) {
+    return QString::asprintf("%d/%02d/%02d", day.year(), day.month(), dayNumber);
+}
+
+bool isOwnPathOfItsMonth(QDate dayInMonth, const QString& path) {
+    const QDate first(dayInMonth.year(), dayInMonth.month(), 1);
+    for (QDate day = first; day.month() == first.month(); day = day.addDays(1)) {
+        if (aUtil::GetFilepathOfDay(day) == path)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -140,7 +175,42 @@ QDateTime aUtil::GetDateFromIndex(int index) {
 
 QString aUtil::GetFilepathFromDate(const QDateTime& date, bool isDstDay) {
     const QDate day = date.date();
-    return QString::asprintf("%d/%02d/%02d", day.year(), day.month(), isDstDay ? 32 : day.day());
+    return dayPath(day, isDstDay ? 32 : day.day());
+}
+
+QDateTime aUtil::GetDateOfDay(QDate day) {
+    if (!day.isValid())
+        return {};
+    const auto [table, index] = perRun<OwnMonths>().cellOf(day);
+    return table->at(index);
+}
+
+QString aUtil::GetFilepathOfDay(QDate day) {
+    if (!day.isValid())
+        return {};
+    const auto [table, index] = perRun<OwnMonths>().cellOf(day);
+    return GetFilepathFromDate(table->at(index), table->isRepeatedDay(index));
+}
+
+QStringList aUtil::GetFormerFilepathsOfDay(QDate day) {
+    QStringList paths;
+    // From 2020 on every page holds every day at its midnight.
+    if (!day.isValid() || day > QDate(2020, 1, 1))
+        return paths;
+    const QString calendarPath = dayPath(day, day.day());
+    if (calendarPath != GetFilepathOfDay(day) && !isOwnPathOfItsMonth(day, calendarPath))
+        paths.push_back(calendarPath);
+    const QDate lastOfBefore = day.addDays(-1);
+    // After a 25-hour last day the page of that month held the 1st at 23:00 of the day before, twice.
+    const bool longDayBefore = localTime(lastOfBefore).msecsTo(localTime(day)) > 86'400'000;
+    const QString repeatedPath = dayPath(lastOfBefore, 32);
+    if (day.day() == 1 && longDayBefore && !isOwnPathOfItsMonth(lastOfBefore, repeatedPath))
+        paths.push_back(repeatedPath);
+    return paths;
+}
+
+QDateTime aUtil::GetItemDateFromMN(CalPosMN cell) {
+    return cell.isInGrid() ? GetDateOfDay(ShownTable().dayAt(cell.index())) : QDateTime();
 }
 
 } // namespace MyClass
