@@ -200,11 +200,13 @@ QStringList aUtil::GetFormerFilepathsOfDay(QDate day) {
     const QString calendarPath = dayPath(day, day.day());
     if (calendarPath != GetFilepathOfDay(day) && !isOwnPathOfItsMonth(day, calendarPath))
         paths.push_back(calendarPath);
+    // After a 25-hour last day, the page of that month held the 1st at 23:00 of that day: twice the same
+    // date.
     const QDate lastOfBefore = day.addDays(-1);
-    // After a 25-hour last day the page of that month held the 1st at 23:00 of the day before, twice.
-    const bool longDayBefore = localTime(lastOfBefore).msecsTo(localTime(day)) > 86'400'000;
-    const QString repeatedPath = dayPath(lastOfBefore, 32);
-    if (day.day() == 1 && longDayBefore && !isOwnPathOfItsMonth(lastOfBefore, repeatedPath))
+    if (day.day() != 1 || localTime(lastOfBefore).msecsTo(localTime(day)) <= 86'400'000)
+        return paths;
+    if (const QString repeatedPath = dayPath(lastOfBefore, 32);
+        !isOwnPathOfItsMonth(lastOfBefore, repeatedPath))
         paths.push_back(repeatedPath);
     return paths;
 }

@@ -101,3 +101,38 @@ TEST(DayAcrossPages, KeepsTheOwnNamesOfEarlierMonthsWhateverTheYearOfTheRun) {
         }
     }
 }
+
+// Where a neighbouring month's page once put a day's ink under a name that no day of its own month has,
+// that name is read with the day. A name that is another day's own stays with that day.
+TEST(DayAcrossPages, ReadsTheDayAlsoUnderTheNameThatANeighbouringPageGaveItAlone) {
+    const struct {
+        const char* zone;
+        QDate page;
+        QDate day;
+        QStringList former;
+    } cases[] = {
+        // November's page held 31 October at midnight; October's holds it at 23:00 of the 30th.
+        {"America/Mexico_City", {2014, 11, 1}, {2014, 10, 31}, {"2014/10/31"}},
+        // Its 28th is October's own name for the 29th.
+        {"America/Mexico_City", {2014, 11, 1}, {2014, 10, 28}, {}},
+        // After a 25-hour 31 October, October's page held 1 November as a second 31 October.
+        {"Asia/Amman", {2014, 10, 1}, {2014, 11, 1}, {"2014/10/32"}},
+        // November 2019 runs a day late from the 4th, and December's page, Monday first, leads with the 30th.
+        {"America/New_York", {2019, 12, 1}, {2019, 11, 30}, {"2019/11/30"}},
+        {"America/New_York", {2020, 12, 1}, {2020, 11, 30}, {}},
+        {"Asia/Tokyo", {2014, 11, 1}, {2014, 10, 31}, {}},
+    };
+    for (const auto& [zone, page, day, former] : cases) {
+        const TestDevice device({.language = "fr-FR", .timeZone = zone});
+        SCOPED_TRACE(testing::Message() << zone << ' ' << day.toString(Qt::ISODate).toStdString());
+        CalendarMonth month(page.year(), page.month());
+        App::Cal = &month;
+        const DateTable& table = month.GetDateTable();
+        const int index = table.indexOfDay(day).value();
+        EXPECT_EQ(aUtil::GetFormerFilepathsOfDay(day), former);
+        EXPECT_EQ(D_FilePath::GetFormerInkDayPaths(index).size(), former.size());
+        if (!former.isEmpty()) {
+            EXPECT_EQ(aUtil::GetFilepathFromDate(table.at(index), table.isRepeatedDay(index)), former[0]);
+        }
+    }
+}
