@@ -42,6 +42,7 @@ public:
 
 private:
     std::array<QDateTime, MyDataClass::GridCells> dates_;
+    QDate firstDay_;
 };
 
 /// How far ahead of its day a cell's or an item's date can stand.

@@ -11,6 +11,7 @@
 #include "Platform/Core/Run.h"
 
 #include <map>
+#include <vector>
 
 using namespace MyDataClass;
 using namespace Platform;
@@ -49,24 +50,31 @@ struct TimeZoneFacts {
     bool hasDaylightSaving = false;
 };
 
-/// The tables of the months whose days were asked for. A day's own cell does not depend on where the
-/// week starts, so one table serves every region.
+/// What the months whose days were asked for give their own days, day by day. A day's own cell does not
+/// depend on where the week starts, so one table serves every region.
 struct OwnMonths {
-    const DateTable& of(QDate day) {
+    struct OwnDay {
+        QDateTime date;
+        QString path;
+    };
+
+    const OwnDay& of(QDate day) {
         const int key = day.year() * 12 + day.month() - 1;
-        auto found = tables.find(key);
-        if (found == tables.end())
-            found = tables.emplace(key, DateTable(day.year(), day.month(), false)).first;
-        return found->second;
+        auto found = months.find(key);
+        if (found == months.end()) {
+            const DateTable table(day.year(), day.month(), false);
+            std::vector<OwnDay> days;
+            for (int dayOfMonth = 1; dayOfMonth <= day.daysInMonth(); ++dayOfMonth) {
+                const int index = table.indexOfDay(QDate(day.year(), day.month(), dayOfMonth)).value_or(0);
+                days.push_back({table.at(index),
+                                aUtil::GetFilepathFromDate(table.at(index), table.isRepeatedDay(index))});
+            }
+            found = months.emplace(key, std::move(days)).first;
+        }
+        return found->second[static_cast<std::size_t>(day.day() - 1)];
     }
 
-    /// The cell of the day in its own month's table.
-    std::pair<const DateTable*, int> cellOf(QDate day) {
-        const DateTable& table = of(day);
-        return {&table, table.indexOfDay(day).value_or(0)};
-    }
-
-    std::map<int, DateTable> tables;
+    std::map<int, std::vector<OwnDay>> months;
 };
 
 QString dayPath(QDate day, int dayNumber) {
@@ -179,17 +187,11 @@ QString aUtil::GetFilepathFromDate(const QDateTime& date, bool isDstDay) {
 }
 
 QDateTime aUtil::GetDateOfDay(QDate day) {
-    if (!day.isValid())
-        return {};
-    const auto [table, index] = perRun<OwnMonths>().cellOf(day);
-    return table->at(index);
+    return day.isValid() ? perRun<OwnMonths>().of(day).date : QDateTime();
 }
 
 QString aUtil::GetFilepathOfDay(QDate day) {
-    if (!day.isValid())
-        return {};
-    const auto [table, index] = perRun<OwnMonths>().cellOf(day);
-    return GetFilepathFromDate(table->at(index), table->isRepeatedDay(index));
+    return day.isValid() ? perRun<OwnMonths>().of(day).path : QString();
 }
 
 QStringList aUtil::GetFormerFilepathsOfDay(QDate day) {
