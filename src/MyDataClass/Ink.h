@@ -72,6 +72,7 @@ public:
 
     int GetLength() const { return static_cast<int>(layers_.size()); }
     const D_LayerData& GetDataAt(int index) const { return layers_.at(static_cast<std::size_t>(index)); }
+    D_LayerData& GetDataAt(int index) { return layers_.at(static_cast<std::size_t>(index)); }
     int GetIdxAt(int index) const { return GetDataAt(index).Idx; }
     const D_LayerData& GetLastData() const { return layers_.back(); }
     D_LayerData& GetLastData() { return layers_.back(); }

@@ -3,6 +3,7 @@
 #include "MyClass/MainPage/C_Logo.h"
 #include "MyClass/Shell/App.h"
 #include "MyClass/Storage/MySqlite.h"
+#include "MyClass/Storage/aUtil.h"
 #include "MyScene/StatPanel/Logic.h"
 #include "MyScene/StatPanel/Model.h"
 #include "MyScene/StatPanel/View.h"
@@ -28,10 +29,12 @@ struct Placed {
     QDate day;
 };
 
+/// With the date that a drop on the day stores, which can be 23:00 of the day before.
 void store(TestApp& app, const std::vector<Placed>& items) {
     App::sqlite->transaction([items](MySqlite::Edit& edit) {
         for (const Placed& item : items)
-            edit.insert({.Label = item.label, .Date = localTime(item.day), .Now = localTime(item.day)});
+            edit.insert(
+                {.Label = item.label, .Date = aUtil::GetDateOfDay(item.day), .Now = localTime(item.day)});
     });
     app.settle();
 }
@@ -165,6 +168,12 @@ TEST(StatCounts, EqualAnIndependentCountForEveryPeriodInBothModes) {
          Qt::Monday},
         {"a day without a midnight",
          {.timeZone = "America/Havana", .today = {2026, 3, 8}, .time = {1, 0}},
+         Qt::Sunday},
+        {"after years whose months held days at 23:00 of the day before",
+         {.timeZone = "America/New_York", .today = {2019, 12, 3}},
+         Qt::Sunday},
+        {"after giving up daylight saving, which changes how those years' months are held",
+         {.language = "pt-BR", .timeZone = "America/Sao_Paulo", .today = {2020, 1, 15}},
          Qt::Sunday},
     };
     for (const auto& occasion : occasions) {
@@ -367,7 +376,7 @@ TEST(BadDates, RowsThatTheMonthCannotPlaceAreLeftOutEverywhere) {
         placeable.push_back({0, day});
     store(app, placeable);
     // Shorter forms that the month reads as well.
-    for (const char* text : {"2026-03-11", "2026-03-12T09:30", "2026-03-13 23:59:59.9"}) {
+    for (const char* text : {"2026-03-11", "2026-03-12T09:30", "2026-03-13 12:00:00.9"}) {
         app.query(
             "db/MyDatabase.db",
             QStringLiteral("INSERT INTO MyData (Label, _Date, Now, Memo) VALUES (0, '%1', '%1', 'placed')")

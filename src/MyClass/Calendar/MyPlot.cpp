@@ -91,7 +91,7 @@ void MyPlot::Labels(const DateTable& window, Done done) {
 }
 
 void MyPlot::Foresee(const DateTable& window) {
-    MySqlite::getInstance().selectLooks(window.first(), window.last(), this,
+    MySqlite::getInstance().selectLooks(window.itemsFrom(), window.itemsUntil(), this,
                                         [](bool ok, const MyDataList& rows) {
                                             if (ok)
                                                 App::TextLabelRender->PrepareAhead(labelsOf(rows));
@@ -116,7 +116,7 @@ void MyPlot::select(bool redraw, Done done) {
         if (done)
             done(ok);
     };
-    MySqlite::getInstance().select(window_.first(), window_.last(), this, std::move(answer));
+    MySqlite::getInstance().select(window_.itemsFrom(), window_.itemsUntil(), this, std::move(answer));
 }
 
 void MyPlot::place(const MyDataList& rows, const DateTable& window) {

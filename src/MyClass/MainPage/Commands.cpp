@@ -38,7 +38,7 @@ void X_InsertMyData::Execute() {
         return;
     const double s = App::CellSize();
     item_.Label = drop.label;
-    item_.Date = aUtil::ShownTable().at(*drop.calPosMN);
+    item_.Date = aUtil::GetItemDateFromMN(*drop.calPosMN);
     item_.Now = now();
     item_.X = drop.calPosXY.X / s - drop.calPosMN->m;
     item_.Y = drop.calPosXY.Y / s - (drop.calPosMN->n + 1);

@@ -26,10 +26,23 @@ QStringList D_FilePath::GetRsrcPathList(const QString& id) {
     return paths;
 }
 
+namespace {
+
+QString inkFileOf(const QString& dayPath) {
+    return Files::storagePath("InkData/" + dayPath + ".ink");
+}
+
+} // namespace
+
 QString D_FilePath::GetInkDayPath(int index) {
-    const DateTable& table = aUtil::ShownTable();
-    return Files::storagePath(
-        "InkData/" + aUtil::GetFilepathFromDate(table.at(index), table.isRepeatedDay(index)) + ".ink");
+    return inkFileOf(aUtil::GetFilepathOfDay(aUtil::ShownTable().dayAt(index)));
+}
+
+QStringList D_FilePath::GetFormerInkDayPaths(int index) {
+    QStringList paths = aUtil::GetFormerFilepathsOfDay(aUtil::ShownTable().dayAt(index));
+    for (QString& path : paths)
+        path = inkFileOf(path);
+    return paths;
 }
 
 QString D_FilePath::GetDayPictureName(int index) {

@@ -75,6 +75,7 @@ DateTable::DateTable(int year, int month, bool mondayFirst) {
         dates_ = calendarDays(firstOfMonth.date().addDays(-leading));
     else
         dates_ = evenDays(start);
+    firstDay_ = displayedDay(dates_.front());
 }
 
 QDateTime DateTable::at(int index) const {
@@ -90,6 +91,27 @@ std::optional<CalPosMN> DateTable::cellOf(const QDateTime& date) const {
     if (distance < -2 * Hour || index >= GridCells)
         return std::nullopt;
     return CalPosMN::fromIndex(static_cast<int>(index));
+}
+
+QDate DateTable::dayAt(int index) const {
+    // Every cell holds a time within an hour of its own day's start.
+    return index >= 0 && index < GridCells ? firstDay_.addDays(index) : QDate();
+}
+
+std::optional<int> DateTable::indexOfDay(QDate day) const {
+    const qint64 index = firstDay_.daysTo(day);
+    if (!day.isValid() || !firstDay_.isValid() || index < 0 || index >= GridCells)
+        return std::nullopt;
+    return static_cast<int>(index);
+}
+
+QDateTime DateTable::itemsFrom() const {
+    return firstDay_.isValid() ? shifted(localTime(firstDay_), -DayLeadMs) : QDateTime();
+}
+
+QDateTime DateTable::itemsUntil() const {
+    return firstDay_.isValid() ? shifted(localTime(dayAt(GridCells - 1).addDays(1)), -DayLeadMs - 1)
+                               : QDateTime();
 }
 
 bool DateTable::isRepeatedDay(int index) const {

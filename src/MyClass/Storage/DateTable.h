@@ -32,13 +32,25 @@ public:
     /// Whether the cell repeats the date of the one before it. Its files then go under day 32.
     bool isRepeatedDay(int index) const;
 
+    /// The day that the cell shows, which its date can hold as 23:00 of the day before.
+    QDate dayAt(int index) const;
+    /// The cell that shows the day.
+    std::optional<int> indexOfDay(QDate day) const;
+    /// Item dates stand for the day an hour later, so these bound the items of the shown days.
+    QDateTime itemsFrom() const;
+    QDateTime itemsUntil() const;
+
 private:
     std::array<QDateTime, MyDataClass::GridCells> dates_;
+    QDate firstDay_;
 };
+
+/// How far ahead of its day a cell's or an item's date can stand.
+inline constexpr qint64 DayLeadMs = 3'600'000;
 
 /// The day to name for a cell's or an item's date: 23:00 stands for the day after.
 inline QDate displayedDay(const QDateTime& cellDate) {
-    return cellDate.addSecs(3600).date();
+    return cellDate.addMSecs(DayLeadMs).date();
 }
 
 } // namespace MyClass

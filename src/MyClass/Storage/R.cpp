@@ -8,6 +8,8 @@
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/StoreNews.h"
 
+#include <algorithm>
+
 using namespace MyDataClass;
 namespace Debug = DEBUG_::Debug;
 using namespace Platform;
@@ -36,6 +38,27 @@ bool keepAsBad(const QString& path, const Files::Content& content) {
 constexpr QLatin1String Loading{"R:Loading "};
 constexpr QLatin1String Opening{"R:Opening "};
 
+/// Strokes that the day holds already are not added again, so that a file read twice changes nothing.
+void addStrokes(D_Storage& day, const D_Storage& more) {
+    if (day.GetLength() == 0)
+        day.CreateIdx(0);
+    // The month shows the first layer.
+    std::vector<InkStroke>& strokes = day.GetDataAt(0).Strokes;
+    for (const D_LayerData& layer : more.layers()) {
+        for (const InkStroke& stroke : layer.Strokes) {
+            if (std::find(strokes.begin(), strokes.end(), stroke) == strokes.end())
+                strokes.push_back(stroke);
+        }
+    }
+}
+
+std::vector<QStringList> formerInkDayPaths() {
+    std::vector<QStringList> paths(GridCells);
+    for (int index = 0; index < GridCells; ++index)
+        paths[index] = D_FilePath::GetFormerInkDayPaths(index);
+    return paths;
+}
+
 } // namespace
 
 void R::LoadAsync(const QString& id) {
@@ -55,9 +78,10 @@ void R::LoadAsync(const QString& id) {
 }
 
 void R::OpenAsync(const QString& id) {
-    start(Opening, id, LoadedAll, [this, id, paths = D_FilePath::GetRsrcPathList(id)] {
-        return id == CONST::RES::ink_dat && readInkDays(paths);
-    });
+    start(Opening, id, LoadedAll,
+          [this, id, paths = D_FilePath::GetRsrcPathList(id), formerPaths = formerInkDayPaths()] {
+              return id == CONST::RES::ink_dat && readInkDays(paths, formerPaths);
+          });
 }
 
 void R::start(const QString& verb, const QString& id, EventType<Outcome> event, std::function<bool()> load) {
@@ -77,10 +101,13 @@ void R::start(const QString& verb, const QString& id, EventType<Outcome> event, 
 }
 
 void R::ReadInkAhead() {
-    Files::readAhead(D_FilePath::GetRsrcPathList(CONST::RES::ink_dat));
+    QStringList paths = D_FilePath::GetRsrcPathList(CONST::RES::ink_dat);
+    for (const QStringList& formers : formerInkDayPaths())
+        paths += formers;
+    Files::readAhead(paths);
 }
 
-bool R::readInkDays(const QStringList& paths) {
+bool R::readInkDays(const QStringList& paths, const std::vector<QStringList>& formerPaths) {
     SaveUnwrittenInk();
     bool allRead = true;
     for (int index = 0; index < GridCells; ++index) {
@@ -89,19 +116,31 @@ bool R::readInkDays(const QStringList& paths) {
             updateInkDatAt(index, held->second);
             continue;
         }
-        const Files::Content file = Files::read(path);
         std::optional<D_Storage>& day = inkDays_[index];
-        day = file.ok() ? std::optional(D_ChunkIO::ReadDay(file.bytes)) : std::nullopt;
-        if (day && day->isDamaged())
-            reportFailure("The ink file " + path + " is damaged");
-        if (file.status == Status::Unreadable || (day && day->isDamaged())) {
-            unread_.insert(path);
-            allRead = false;
-        } else {
-            unread_.erase(path);
-        }
+        day.reset();
+        allRead = readInkDay(path, day) && allRead;
+        for (const QString& former : formerPaths[index])
+            allRead = readInkDay(former, day) && allRead;
     }
     return allRead;
+}
+
+bool R::readInkDay(const QString& path, std::optional<D_Storage>& day) {
+    const Files::Content file = Files::read(path);
+    const std::optional<D_Storage> read =
+        file.ok() ? std::optional(D_ChunkIO::ReadDay(file.bytes)) : std::nullopt;
+    if (read && read->isDamaged())
+        reportFailure("The ink file " + path + " is damaged");
+    if (read && day)
+        addStrokes(*day, *read);
+    else if (read)
+        day = read;
+    if (file.status == Status::Unreadable || (read && read->isDamaged())) {
+        unread_.insert(path);
+        return false;
+    }
+    unread_.erase(path);
+    return true;
 }
 
 bool R::readDayPictures(const QStringList& paths) {
@@ -123,6 +162,8 @@ bool R::SaveInkDay(int index, std::span<const InkStroke> strokes) {
     if (!aUtil::GetDateFromIndex(index).isValid())
         return false;
     const QString path = D_FilePath::GetInkDayPath(index);
+    if (const QStringList formers = D_FilePath::GetFormerInkDayPaths(index); !formers.isEmpty())
+        formerOf_[path] = formers;
     unwritten_[path] = D_ChunkIO::WriteDay(strokes);
     updateInkDatAt(index, unwritten_[path]);
     return writeInkDay(path);
@@ -135,18 +176,36 @@ bool R::SaveUnwrittenInk() {
 }
 
 bool R::writeInkDay(const QString& path) {
+    if (!keepUnseenInk(path))
+        return false;
+    const QByteArray& bytes = unwritten_.at(path);
+    const bool isEmptyDay = bytes == D_ChunkIO::WriteDay({});
+    if (!(isEmptyDay ? Files::remove(path) : Files::write(path, bytes)) || !removeFormerInkDays(path))
+        return false;
+    unread_.erase(path);
+    unwritten_.erase(path);
+    return true;
+}
+
+bool R::keepUnseenInk(const QString& path) {
     const Files::Content old = Files::read(path);
     const bool holdsUnseenInk =
         old.status == Status::Unreadable ||
         (old.ok() && (unread_.contains(path) || D_ChunkIO::ReadDay(old.bytes).isDamaged()));
-    if (holdsUnseenInk && !keepAsBad(path, old))
-        return false;
-    const QByteArray& bytes = unwritten_.at(path);
-    const bool isEmptyDay = bytes == D_ChunkIO::WriteDay({});
-    if (!(isEmptyDay ? Files::remove(path) : Files::write(path, bytes)))
-        return false;
-    unread_.erase(path);
-    unwritten_.erase(path);
+    return !holdsUnseenInk || keepAsBad(path, old);
+}
+
+bool R::removeFormerInkDays(const QString& path) {
+    const auto formers = formerOf_.find(path);
+    if (formers == formerOf_.end())
+        return true;
+    // The day's own file holds their strokes now.
+    for (const QString& former : formers->second) {
+        if (!keepUnseenInk(former) || !Files::remove(former))
+            return false;
+        unread_.erase(former);
+    }
+    formerOf_.erase(formers);
     return true;
 }
 

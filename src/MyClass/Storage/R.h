@@ -54,7 +54,12 @@ private:
     /// `verb` is what the trace says of it.
     void start(const QString& verb, const QString& id, Platform::EventType<Platform::Outcome> event,
                std::function<bool()> load);
-    bool readInkDays(const QStringList& paths);
+    bool readInkDays(const QStringList& paths, const std::vector<QStringList>& formerPaths);
+    /// Reads a day file into `day`, adding its strokes to those there. False when some could not be read.
+    bool readInkDay(const QString& path, std::optional<MyDataClass::D_Storage>& day);
+    /// Keeps a file as NAME.ink.bad before it is replaced when it holds ink that did not show.
+    bool keepUnseenInk(const QString& path);
+    bool removeFormerInkDays(const QString& path);
     bool readDayPictures(const QStringList& paths);
     bool writeInkDay(const QString& path);
 
@@ -65,6 +70,8 @@ private:
     /// Day files by path: those that the last load could not read in full, and those yet to be written.
     std::set<QString> unread_;
     std::map<QString, QByteArray> unwritten_;
+    /// Earlier files of a day being written, by the day's path; removed once the day's file holds their ink.
+    std::map<QString, QStringList> formerOf_;
 };
 
 } // namespace MyClass

@@ -10,6 +10,9 @@
 #include "Platform/Core/Numbers.h"
 #include "Platform/Core/Run.h"
 
+#include <map>
+#include <vector>
+
 using namespace MyDataClass;
 using namespace Platform;
 
@@ -46,6 +49,46 @@ struct TimeZoneFacts {
 
     bool hasDaylightSaving = false;
 };
+
+/// What the months whose days were asked for give their own days, day by day. A day's own cell does not
+/// depend on where the week starts, so one table serves every region.
+struct OwnMonths {
+    struct OwnDay {
+        QDateTime date;
+        QString path;
+    };
+
+    const OwnDay& of(QDate day) {
+        const int key = day.year() * 12 + day.month() - 1;
+        auto found = months.find(key);
+        if (found == months.end()) {
+            const DateTable table(day.year(), day.month(), false);
+            std::vector<OwnDay> days;
+            for (int dayOfMonth = 1; dayOfMonth <= day.daysInMonth(); ++dayOfMonth) {
+                const int index = table.indexOfDay(QDate(day.year(), day.month(), dayOfMonth)).value_or(0);
+                days.push_back({table.at(index),
+                                aUtil::GetFilepathFromDate(table.at(index), table.isRepeatedDay(index))});
+            }
+            found = months.emplace(key, std::move(days)).first;
+        }
+        return found->second[static_cast<std::size_t>(day.day() - 1)];
+    }
+
+    std::map<int, std::vector<OwnDay>> months;
+};
+
+QString dayPath(QDate day, int dayNumber) {
+    return QString::asprintf("%d/%02d/%02d", day.year(), day.month(), dayNumber);
+}
+
+bool isOwnPathOfItsMonth(QDate dayInMonth, const QString& path) {
+    const QDate first(dayInMonth.year(), dayInMonth.month(), 1);
+    for (QDate day = first; day.month() == first.month(); day = day.addDays(1)) {
+        if (aUtil::GetFilepathOfDay(day) == path)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -140,7 +183,38 @@ QDateTime aUtil::GetDateFromIndex(int index) {
 
 QString aUtil::GetFilepathFromDate(const QDateTime& date, bool isDstDay) {
     const QDate day = date.date();
-    return QString::asprintf("%d/%02d/%02d", day.year(), day.month(), isDstDay ? 32 : day.day());
+    return dayPath(day, isDstDay ? 32 : day.day());
+}
+
+QDateTime aUtil::GetDateOfDay(QDate day) {
+    return day.isValid() ? perRun<OwnMonths>().of(day).date : QDateTime();
+}
+
+QString aUtil::GetFilepathOfDay(QDate day) {
+    return day.isValid() ? perRun<OwnMonths>().of(day).path : QString();
+}
+
+QStringList aUtil::GetFormerFilepathsOfDay(QDate day) {
+    QStringList paths;
+    // From 2020 on every page holds every day at its midnight.
+    if (!day.isValid() || day > QDate(2020, 1, 1))
+        return paths;
+    const QString calendarPath = dayPath(day, day.day());
+    if (calendarPath != GetFilepathOfDay(day) && !isOwnPathOfItsMonth(day, calendarPath))
+        paths.push_back(calendarPath);
+    // After a 25-hour last day, the page of that month held the 1st at 23:00 of that day: twice the same
+    // date.
+    const QDate lastOfBefore = day.addDays(-1);
+    if (day.day() != 1 || localTime(lastOfBefore).msecsTo(localTime(day)) <= 86'400'000)
+        return paths;
+    if (const QString repeatedPath = dayPath(lastOfBefore, 32);
+        !isOwnPathOfItsMonth(lastOfBefore, repeatedPath))
+        paths.push_back(repeatedPath);
+    return paths;
+}
+
+QDateTime aUtil::GetItemDateFromMN(CalPosMN cell) {
+    return cell.isInGrid() ? GetDateOfDay(ShownTable().dayAt(cell.index())) : QDateTime();
 }
 
 } // namespace MyClass

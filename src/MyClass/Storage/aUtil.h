@@ -42,6 +42,20 @@ public:
 
     /// "2019/11/03", or "2019/11/32" for the second cell of a repeated date.
     static QString GetFilepathFromDate(const QDateTime& date, bool isDstDay = false);
+
+    // A day keeps what its own month's page gives it on every page that shows it, since before 2020 the
+    // neighbouring month's page can hold it at another hour and so under another name.
+
+    /// The date of the day's cell in its own month: what an item placed on that day stores.
+    static QDateTime GetDateOfDay(QDate day);
+    /// The relative day path of the day's cell in its own month.
+    static QString GetFilepathOfDay(QDate day);
+    /// Relative day paths that a neighbouring month's page once gave the day and that no day of their own
+    /// month has: "2019/11/30" where November's cells run a day late, or day 32 of the month before a 1st
+    /// that followed a 25-hour day. Its ink can still lie there.
+    static QStringList GetFormerFilepathsOfDay(QDate day);
+    /// `GetDateOfDay` of the day that a cell of the shown month shows; invalid outside the grid.
+    static QDateTime GetItemDateFromMN(MyDataClass::CalPosMN cell);
 };
 
 } // namespace MyClass

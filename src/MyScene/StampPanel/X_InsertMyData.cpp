@@ -20,7 +20,7 @@ MyData itemOf(const StampDrop& drop) {
     MyData item;
     item.Label = drop.isLabel ? ItemLabel::Text : ItemLabel::Emoji;
     item.Layer = drop.isLabel ? ItemLayer::Text : ItemLayer::Emoji;
-    item.Date = aUtil::ShownTable().at(drop.calPosMN);
+    item.Date = aUtil::GetItemDateFromMN(drop.calPosMN);
     item.Now = now();
     item.X = drop.isLabel ? 0.5 : inCell.x();
     item.Y = drop.isLabel ? (std::floor(inCell.y() * 4) + 0.5) / 4 : inCell.y();

@@ -1,6 +1,7 @@
 #include "MyScene/StatPanel/Counting.h"
 
 #include "CONST/Const.h"
+#include "MyClass/Storage/DateTable.h"
 #include "Platform/Core/Dates.h"
 #include "Platform/Core/Numbers.h"
 
@@ -42,7 +43,9 @@ D_Period calcPeriod(const PeriodChoice& choice, const QDateTime& now, bool monda
 
 SqlStatement countStatement(const D_Period& period, const std::vector<bool>& labelsOn) {
     QString text = "SELECT Label AS 'label', Count() AS 'count', ";
-    text += period.unit == Unit::Month ? "strftime('%Y-%m',_Date)" : "strftime('%Y-%m-%d',_Date)";
+    // An item's date can stand at 23:00 of the day before the one it is shown on.
+    text += period.unit == Unit::Month ? "strftime('%Y-%m',_Date,'+1 hours')"
+                                       : "strftime('%Y-%m-%d',_Date,'+1 hours')";
     text += " AS 'month'";
     for (int label = 0; label < NumOfLabels; ++label) {
         text += labelsOn[label] ? u", SUM(CASE WHEN label=%1 THEN 1 ELSE 0 END)"_qs.arg(label) : u", 0"_qs;
@@ -50,7 +53,7 @@ SqlStatement countStatement(const D_Period& period, const std::vector<bool>& lab
     }
     text += " FROM MyData WHERE _Date >= :begin AND _Date <= :end AND label <= 5 AND " +
             isStoredDate("_Date") + " GROUP BY month ORDER BY month";
-    return {text, {{":begin", period.begin}, {":end", period.end}}};
+    return {text, {{":begin", period.begin.addMSecs(-MyClass::DayLeadMs)}, {":end", period.end}}};
 }
 
 TimeMap createTimeMap(const D_Period& period) {
