@@ -78,7 +78,7 @@ void MyPlot::init(const QString& scale) {
         return;
     }
     labelSheet_ = {};
-    Pictures::loadBuiltIn(MyRes::Pictures::labels(gridSize_), this, [this](const BitmapData& sheet) {
+    Pictures::loadBuiltIn(MyRes::Pictures::labels(gridSize_), requests_.get(), [this](const BitmapData& sheet) {
         labelSheet_ = sheet;
         items_.clear();
         dispatch(INIT_COMPLETE);
@@ -91,7 +91,7 @@ void MyPlot::Labels(const DateTable& window, Done done) {
 }
 
 void MyPlot::Foresee(const DateTable& window) {
-    MySqlite::getInstance().selectLooks(window.first(), window.last(), this,
+    MySqlite::getInstance().selectLooks(window.first(), window.last(), requests_.get(),
                                         [](bool ok, const MyDataList& rows) {
                                             if (ok)
                                                 App::TextLabelRender->PrepareAhead(labelsOf(rows));
@@ -116,7 +116,11 @@ void MyPlot::select(bool redraw, Done done) {
         if (done)
             done(ok);
     };
-    MySqlite::getInstance().select(window_.first(), window_.last(), this, std::move(answer));
+    MySqlite::getInstance().select(window_.first(), window_.last(), requests_.get(), std::move(answer));
+}
+
+void MyPlot::Forget() {
+    requests_ = std::make_unique<Object>();
 }
 
 void MyPlot::place(const MyDataList& rows, const DateTable& window) {

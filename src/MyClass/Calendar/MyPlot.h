@@ -24,7 +24,8 @@ public:
         MyDataClass::MyDataPtr data;
         QRect rect;
     };
-    /// Answers the one request that it is given to, after `PLOT_COMPLETE`. It always runs.
+    /// Answers the one request that it is given to, after `PLOT_COMPLETE`. It always runs, unless `Forget`
+    /// comes first.
     using Done = std::function<void(bool ok)>;
 
     static MyPlot& getInstance() { return Platform::perRun<MyPlot>(); }
@@ -45,6 +46,10 @@ public:
     void Replot(Done done = {});
     /// Selects the window again and leaves the bitmap alone.
     void Reselect(Done done = {});
+    /// Drops every sheet load, select and forecast under way, unanswered. The list outlives the main page,
+    /// but those answers would draw with the page's text renderer or at its old cell size, and a restart
+    /// frees the one and may change the other.
+    void Forget();
 
     Platform::BitmapData dstBmp() const { return dstBmp_; }
     const QString& GetScale() const { return scale_; }
@@ -81,6 +86,8 @@ private:
     /// The first day of the window that the items were selected for.
     QDateTime listedFrom_;
     std::vector<Item> items_;
+    /// Owns the answers under way.
+    std::unique_ptr<Platform::Object> requests_ = std::make_unique<Platform::Object>();
 };
 
 } // namespace MyClass
