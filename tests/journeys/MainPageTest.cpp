@@ -425,7 +425,8 @@ TEST_F(MainPage, TheRestartToolKeepsUnsavedSettingsAndLeavesOneOfEverything) {
 
 // Leaving the tool resizes the page, whose drawing is then under way when the restart frees it.
 TEST_F(MainPage, TheRestartToolRebuildsThePageAtTheSizeGivenMeanwhile) {
-    app.addItem({.Label = 10, .Date = localTime(2026, 3, 18), .X = 0.5, .Y = 0.375, .Layer = 1, .Text = "Gym"});
+    app.addItem(
+        {.Label = 10, .Date = localTime(2026, 3, 18), .X = 0.5, .Y = 0.375, .Layer = 1, .Text = "Gym"});
     app.addItem({.Label = 20, .Date = localTime(2026, 3, 19), .X = 0.5, .Y = 0.75, .Layer = 2, .Text = "😄"});
     app.key('R', {.ctrl = true, .shift = true});
     app.resize({1280, 720});

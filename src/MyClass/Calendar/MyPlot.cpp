@@ -78,11 +78,12 @@ void MyPlot::init(const QString& scale) {
         return;
     }
     labelSheet_ = {};
-    Pictures::loadBuiltIn(MyRes::Pictures::labels(gridSize_), requests_.get(), [this](const BitmapData& sheet) {
-        labelSheet_ = sheet;
-        items_.clear();
-        dispatch(INIT_COMPLETE);
-    });
+    Pictures::loadBuiltIn(MyRes::Pictures::labels(gridSize_), requests_.get(),
+                          [this](const BitmapData& sheet) {
+                              labelSheet_ = sheet;
+                              items_.clear();
+                              dispatch(INIT_COMPLETE);
+                          });
 }
 
 void MyPlot::Labels(const DateTable& window, Done done) {

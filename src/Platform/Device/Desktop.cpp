@@ -98,8 +98,8 @@ Host desktopHost(const Application& application, const QString& storageFolder, Q
 }
 
 /// Makes the storage folder when missing and takes its lock; says why not, or nothing. Taking the lock waits
-/// for the disk, so it goes on beside the next steps of the start. A stale lock makes it read the file through
-/// Qt's objects, so it starts only once Qt's application object exists.
+/// for the disk, so it goes on beside the next steps of the start. A stale lock makes it read the file
+/// through Qt's objects, so it starts only once Qt's application object exists.
 QString lockStorage(const QString& folder, QLockFile& lock) {
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot make the folder %1: %2").arg(folder, qt_error_string());
