@@ -78,12 +78,11 @@ void MyPlot::init(const QString& scale) {
         return;
     }
     labelSheet_ = {};
-    Pictures::loadBuiltIn(MyRes::Pictures::labels(gridSize_), requests_.get(),
-                          [this](const BitmapData& sheet) {
-                              labelSheet_ = sheet;
-                              items_.clear();
-                              dispatch(INIT_COMPLETE);
-                          });
+    Pictures::loadBuiltIn(MyRes::Pictures::labels(gridSize_), this, [this](const BitmapData& sheet) {
+        labelSheet_ = sheet;
+        items_.clear();
+        dispatch(INIT_COMPLETE);
+    });
 }
 
 void MyPlot::Labels(const DateTable& window, Done done) {
@@ -117,7 +116,8 @@ void MyPlot::select(bool redraw, Done done) {
         if (done)
             done(ok);
     };
-    MySqlite::getInstance().select(window_.first(), window_.last(), requests_.get(), std::move(answer));
+    MySqlite::getInstance().select(window_.first(), window_.last(), redraw ? requests_.get() : this,
+                                   std::move(answer));
 }
 
 void MyPlot::Forget() {

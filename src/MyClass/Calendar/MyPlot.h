@@ -46,9 +46,9 @@ public:
     void Replot(Done done = {});
     /// Selects the window again and leaves the bitmap alone.
     void Reselect(Done done = {});
-    /// Drops every sheet load, select and forecast under way, unanswered. The list outlives the main page,
-    /// but those answers would draw with the page's text renderer or at its old cell size, and a restart
-    /// frees the one and may change the other.
+    /// Drops the drawings and forecasts under way, unanswered: they were asked for by a main page that a
+    /// restart is freeing, and would draw with its text renderer, whereas the list outlives the page. A
+    /// `Reselect` draws nothing and goes on.
     void Forget();
 
     Platform::BitmapData dstBmp() const { return dstBmp_; }
@@ -86,7 +86,7 @@ private:
     /// The first day of the window that the items were selected for.
     QDateTime listedFrom_;
     std::vector<Item> items_;
-    /// Owns the answers under way.
+    /// Owns the answers that draw.
     std::unique_ptr<Platform::Object> requests_ = std::make_unique<Platform::Object>();
 };
 
