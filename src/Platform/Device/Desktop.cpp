@@ -141,11 +141,11 @@ void open(Window& window, const Application& application) {
 
 } // namespace
 
-// Until Qt's application object exists, no thread but this one makes a Qt object or asks for a Qt thread:
-// Qt may take a thread that does for its main thread, which ends, and the window then never answers. Qt
-// learns of this thread first, before any other starts, and the threads that start before the application
-// object (the early pictures) use nothing of Qt but plain values.
+// Until Qt's application object exists, no thread but this one makes a Qt object or asks Qt for a thread:
+// Qt may take such a thread for its main thread, which ends, and the window then never answers. The threads
+// that start before it (the early pictures) use Qt's plain values alone; the rest start after it.
 int runOnDesktop(int argc, char** argv, const Application& application) {
+    // Whatever a thread may do all the same, Qt has learnt by then which one is its main thread.
     QThread::currentThread();
     const QuitSignals quitSignals;
     QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
