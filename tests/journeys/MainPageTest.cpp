@@ -1,5 +1,6 @@
 #include "CONST/Const.h"
 #include "MyClass/Calendar/Calendar.h"
+#include "MyClass/Calendar/MyPlot.h"
 #include "MyClass/MainPage/C_ColorStamps.h"
 #include "MyClass/MainPage/C_Logo.h"
 #include "MyClass/MainPage/CalendarSurface.h"
@@ -469,6 +470,26 @@ TEST_F(MainPage, TheRestartToolKeepsUnsavedSettingsAndLeavesOneOfEverything) {
     app.type("again");
     app.closeWindow();
     EXPECT_EQ(app.items("Memo"), std::vector<QStringList>{{"again"}});
+}
+
+// Leaving the tool resizes the page, whose drawing is then under way when the restart frees it.
+TEST_F(MainPage, TheRestartToolRebuildsThePageAtTheSizeGivenMeanwhile) {
+    app.addItem(
+        {.Label = 10, .Date = localTime(2026, 3, 18), .X = 0.5, .Y = 0.375, .Layer = 1, .Text = "Gym"});
+    app.addItem({.Label = 20, .Date = localTime(2026, 3, 19), .X = 0.5, .Y = 0.75, .Layer = 2, .Text = "😄"});
+    app.key('R', {.ctrl = true, .shift = true});
+    app.resize({1280, 720});
+    app.key(KeyCode::Enter);
+    ASSERT_TRUE(app.failures.isEmpty()) << qPrintable(app.failures.join('\n'));
+    EXPECT_EQ(TestApp::scene(), SCENE::MAIN);
+    EXPECT_TRUE(App::IsLandscape());
+    EXPECT_EQ(App::plots->items().size(), 2);
+    EXPECT_EQ(App::plots->dstBmp().width(), 8 * App::CellSize());
+    EXPECT_TRUE(page().isVisible());
+
+    app.dropLabel(2, {2026, 3, 3});
+    app.tapPopup("OK");
+    EXPECT_EQ(app.items("Label, date(_Date)").back(), (QStringList{"2", "2026-03-03"}));
 }
 
 TEST_F(MainPage, BackspaceLeavesTheRestartToolAndGoesNoFurther) {

@@ -1,11 +1,13 @@
 // A user who does anything at all, anywhere, in any order. The seed decides every step, so a failure can be
-// replayed: BELLWICK_RANDOM_SEED=N picks one seed, BELLWICK_RANDOM_EVENTS=N sets how many steps each run
-// takes.
+// replayed: it prints the variables that replace each run's own language, zone, today's date, seed and number
+// of steps, BELLWICK_RANDOM_LANGUAGE, _ZONE, _TODAY, _SEED and _EVENTS. Pick one run with --gtest_filter.
 
 #include "MyScene/Bar/G_GridBmpFromShape.h"
 #include "journeys/Checks.h"
 
 #include <gtest/gtest.h>
+
+#include <QTimeZone>
 
 #include <random>
 #include <stdexcept>
@@ -16,20 +18,55 @@ using namespace Testing;
 namespace {
 
 struct Trial {
-    const char* language;
-    const char* timeZone;
+    QString language;
+    QString timeZone;
     QDate today;
     unsigned seed;
+    int events = 300;
 };
 
 void PrintTo(const Trial& trial, std::ostream* out) {
-    *out << trial.language << " in " << trial.timeZone << ", seed " << trial.seed;
+    *out << qPrintable(trial.language) << " in " << qPrintable(trial.timeZone) << ", seed " << trial.seed;
 }
 
-int fromEnvironment(const char* name, int otherwise) {
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : otherwise;
+/// How to replay it.
+std::string variables(const Trial& trial) {
+    return QString("BELLWICK_RANDOM_LANGUAGE=%1 BELLWICK_RANDOM_ZONE=%2 BELLWICK_RANDOM_TODAY=%3 "
+                   "BELLWICK_RANDOM_SEED=%4 BELLWICK_RANDOM_EVENTS=%5")
+        .arg(trial.language, trial.timeZone, trial.today.toString(Qt::ISODate))
+        .arg(trial.seed)
+        .arg(trial.events)
+        .toStdString();
+}
+
+/// The trial with whatever the environment sets instead. A value that cannot be read is an error, or a
+/// replay would quietly run something else.
+Trial fromEnvironment(Trial trial) {
+    const auto text = [](const char* name, QString& into) {
+        if (qEnvironmentVariableIsSet(name))
+            into = qEnvironmentVariable(name);
+    };
+    const auto number = [](const char* name, auto& into) {
+        if (!qEnvironmentVariableIsSet(name))
+            return;
+        bool ok = false;
+        const int value = qEnvironmentVariableIntValue(name, &ok);
+        if (!ok || value <= 0)
+            throw std::invalid_argument(std::string(name) + " is no positive number");
+        into = static_cast<std::remove_reference_t<decltype(into)>>(value);
+    };
+    text("BELLWICK_RANDOM_LANGUAGE", trial.language);
+    text("BELLWICK_RANDOM_ZONE", trial.timeZone);
+    if (qEnvironmentVariableIsSet("BELLWICK_RANDOM_TODAY")) {
+        trial.today = QDate::fromString(qEnvironmentVariable("BELLWICK_RANDOM_TODAY"), Qt::ISODate);
+        if (!trial.today.isValid())
+            throw std::invalid_argument("BELLWICK_RANDOM_TODAY is no date such as 2026-04-12");
+    }
+    if (!QTimeZone(trial.timeZone.toUtf8()).isValid())
+        throw std::invalid_argument("no such zone: " + trial.timeZone.toStdString());
+    number("BELLWICK_RANDOM_SEED", trial.seed);
+    number("BELLWICK_RANDOM_EVENTS", trial.events);
+    return trial;
 }
 
 const QStringList Texts{"Gym 10:30", "#1 💛",     "❤️😄", "👨‍👩‍👧",
@@ -215,15 +252,13 @@ private:
 class RandomUser : public testing::TestWithParam<Trial> {};
 
 TEST_P(RandomUser, NeverLosesInputCorruptsAStoreOrShowsWhatARestartWouldNot) {
-    const Trial trial = GetParam();
-    const unsigned seed = unsigned(fromEnvironment("BELLWICK_RANDOM_SEED", int(trial.seed)));
-    const int events = fromEnvironment("BELLWICK_RANDOM_EVENTS", 300);
-    SCOPED_TRACE(testing::Message() << "seed " << seed << " (BELLWICK_RANDOM_SEED=" << seed << ")");
+    const Trial trial = fromEnvironment(GetParam());
+    SCOPED_TRACE("replay with " + variables(trial));
 
     TestApp app({.language = trial.language, .timeZone = trial.timeZone, .today = trial.today});
-    User user(app, seed);
+    User user(app, trial.seed);
     std::map<QString, int> visits;
-    for (int event = 1; event <= events; ++event) {
+    for (int event = 1; event <= trial.events; ++event) {
         const char* what = user.step();
         ++visits[app.scene()];
         if (app.hasExited())
@@ -231,7 +266,7 @@ TEST_P(RandomUser, NeverLosesInputCorruptsAStoreOrShowsWhatARestartWouldNot) {
         ASSERT_TRUE(becomesAlive(app)) << "after step " << event << ", a " << what;
         ASSERT_TRUE(app.failures.isEmpty())
             << "after step " << event << ", a " << what << ": " << qPrintable(app.failures.join('\n'));
-        if (event % 100 == 0 || event == events) {
+        if (event % 100 == 0 || event == trial.events) {
             ASSERT_NO_FATAL_FAILURE(expectWholeStores(app)) << "after step " << event;
             expectRestartShowsTheSame(app);
             ASSERT_FALSE(HasFailure()) << "after step " << event << ", a " << what;

@@ -91,7 +91,7 @@ void MyPlot::Labels(const DateTable& window, Done done) {
 }
 
 void MyPlot::Foresee(const DateTable& window) {
-    MySqlite::getInstance().selectLooks(window.itemsFrom(), window.itemsUntil(), this,
+    MySqlite::getInstance().selectLooks(window.itemsFrom(), window.itemsUntil(), requests_.get(),
                                         [](bool ok, const MyDataList& rows) {
                                             if (ok)
                                                 App::TextLabelRender->PrepareAhead(labelsOf(rows));
@@ -116,7 +116,12 @@ void MyPlot::select(bool redraw, Done done) {
         if (done)
             done(ok);
     };
-    MySqlite::getInstance().select(window_.itemsFrom(), window_.itemsUntil(), this, std::move(answer));
+    MySqlite::getInstance().select(window_.itemsFrom(), window_.itemsUntil(), redraw ? requests_.get() : this,
+                                   std::move(answer));
+}
+
+void MyPlot::Forget() {
+    requests_ = std::make_unique<Object>();
 }
 
 void MyPlot::place(const MyDataList& rows, const DateTable& window) {

@@ -24,7 +24,8 @@ public:
         MyDataClass::MyDataPtr data;
         QRect rect;
     };
-    /// Answers the one request that it is given to, after `PLOT_COMPLETE`. It always runs.
+    /// Answers the one request that it is given to, after `PLOT_COMPLETE`. It always runs, unless `Forget`
+    /// comes first.
     using Done = std::function<void(bool ok)>;
 
     static MyPlot& getInstance() { return Platform::perRun<MyPlot>(); }
@@ -45,6 +46,10 @@ public:
     void Replot(Done done = {});
     /// Selects the window again and leaves the bitmap alone.
     void Reselect(Done done = {});
+    /// Drops the drawings and forecasts under way, unanswered: they were asked for by a main page that a
+    /// restart is freeing, and would draw with its text renderer, whereas the list outlives the page. A
+    /// `Reselect` draws nothing and goes on.
+    void Forget();
 
     Platform::BitmapData dstBmp() const { return dstBmp_; }
     const QString& GetScale() const { return scale_; }
@@ -81,6 +86,8 @@ private:
     /// The first day of the window that the items were selected for.
     QDateTime listedFrom_;
     std::vector<Item> items_;
+    /// Owns the answers that draw.
+    std::unique_ptr<Platform::Object> requests_ = std::make_unique<Platform::Object>();
 };
 
 } // namespace MyClass

@@ -23,6 +23,14 @@ void Model::Init() {
     db_.Connect();
 }
 
+Model::~Model() {
+    if (App::DM != &db_)
+        return;
+    App::DM = nullptr;
+    App::Db = nullptr;
+    App::R = nullptr;
+}
+
 void Model::Resize() {
     rsrc_.once(R::Loaded, this, [this] {
         dictPixmap_.clear();

@@ -13,7 +13,7 @@ public:
     /// Answers `Init` and `Resize`.
     static constexpr Platform::EventType<> LOADED{"loaded"};
 
-    /// Opens the stores and publishes the settings and the resource loader in `App`.
+    /// Opens the stores and publishes them, the settings and the resource loader in `App` until it goes.
     void Init();
     /// Loads the label sheet of the present cell size.
     void Resize();
@@ -21,6 +21,7 @@ public:
     /// Stores a pending memo edit, and whatever an earlier save could not write.
     void Save() override;
     void Dispose() override;
+    ~Model() override;
 
     /// The picture of a colour label; transparent when the sheet is missing.
     Platform::BitmapData GetStampBitmapData(int index);

@@ -39,6 +39,11 @@ MonthDrawing::MonthDrawing(Model& model, CalendarSurface& surface, C_InkBitmap& 
     myCalNext_.nextMonth();
 }
 
+MonthDrawing::~MonthDrawing() {
+    if (App::prevCal == &myCalPrev_)
+        App::Clear();
+}
+
 bool MonthDrawing::CanStep(int months) const {
     using namespace CONST::_const;
     return Month() != (months < 0 ? QDate(FirstYear, 1, 1) : QDate(YearLimit, MonthLimit, 1));

@@ -24,8 +24,9 @@ public:
     static constexpr Platform::EventType<> Composed{"composed"};
     static constexpr Platform::EventType<> Drawn{"drawn"};
 
-    /// Starts on today's month, and publishes the three calendars in `App`.
+    /// Starts on today's month, and publishes the three calendars in `App` until it goes.
     MonthDrawing(Model& model, CalendarSurface& surface, C_InkBitmap& ink);
+    ~MonthDrawing() override;
 
     /// The first of the shown month.
     QDate Month() const { return {myCal_.GetYear(), myCal_.GetMonth(), 1}; }

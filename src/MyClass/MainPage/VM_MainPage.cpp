@@ -139,13 +139,26 @@ void VM_MainPage::Restart(int locale) {
         post(this, [this, locale] {
             Logic::Restart(locale);
             EVENT::CommandStack::GetInstance().Clear();
-            App::RemoveModel(*model_);
-            App::mainPage = nullptr;
-            parts_.reset();
+            dropParts();
             load();
         });
     });
     App::DM->Save();
+}
+
+// A drawing may be under way, since the restart tool leaves through the main page. Its answers and the
+// registry's entries that lead into the parts go with them, and nothing of the page listens until they are
+// made again.
+void VM_MainPage::dropParts() {
+    RemoveEvents();
+    watcher_.stop();
+    MyPlot::getInstance().Forget();
+    App::mainPage = nullptr;
+    App::MainCalendarPanel = nullptr;
+    App::TextLabelRender = nullptr;
+    parts_.reset();
+    App::RemoveModel(*model_);
+    model_.reset();
 }
 
 void VM_MainPage::Dispose() {

@@ -64,6 +64,8 @@ private:
 
     void load();
     void build();
+    /// Frees all that a restart makes anew.
+    void dropParts();
 
     void onStageSizeChanged();
     void onRescaled();

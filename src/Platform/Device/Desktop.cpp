@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -96,8 +97,9 @@ Host desktopHost(const Application& application, const QString& storageFolder, Q
     return host;
 }
 
-/// Makes the storage folder when missing and takes its lock; says why not, or nothing. It needs nothing of
-/// Qt's application object, so it goes on while that is made: taking the lock waits for the disk.
+/// Makes the storage folder when missing and takes its lock; says why not, or nothing. Taking the lock waits
+/// for the disk, so it goes on beside the next steps of the start. A stale lock makes it read the file
+/// through Qt's objects, so it starts only once Qt's application object exists.
 QString lockStorage(const QString& folder, QLockFile& lock) {
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot make the folder %1: %2").arg(folder, qt_error_string());
@@ -151,16 +153,21 @@ void open(Window& window, const Application& application) {
 
 } // namespace
 
+// Until Qt's application object exists, no thread but this one makes a Qt object or asks Qt for a thread:
+// Qt may take such a thread for its main thread, which ends, and the window then never answers. The threads
+// that start before it (the early pictures) use Qt's plain values alone; the rest start after it.
 int runOnDesktop(int argc, char** argv, const Application& application) {
+    // Whatever a thread may do all the same, Qt has learnt by then which one is its main thread.
+    QThread::currentThread();
     const QuitSignals quitSignals;
     QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QCoreApplication::setApplicationName(application.name);
-    // These go on while Qt's application object is made, which takes a while.
     const QString storageFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QLockFile lock(storageFolder + "/lock");
-    auto locking = std::async(std::launch::async, lockStorage, storageFolder, std::ref(lock));
+    // Decoded while Qt's application object is made, which takes a while.
     Pictures::EarlyPictures storedPictures(storagePaths(storageFolder, application.firstStoredPictures));
     const QApplication qt(argc, argv);
+    QLockFile lock(storageFolder + "/lock");
+    auto locking = std::async(std::launch::async, lockStorage, storageFolder, std::ref(lock));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDesktopFileName(application.name);
     // Reading the system's fonts takes a while, and can go on beside the first steps of the start. Qt

@@ -11,6 +11,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <future>
@@ -77,8 +78,9 @@ bool readBgra(png_structp png, png_infop info, QImage& picture, std::vector<png_
     return true;
 }
 
-/// Without Qt's image plugins, so before its application object exists. Null for what it cannot read
-/// exactly as `BitmapData::decodePng` would.
+/// Without Qt's image plugins or threads, so before its application object exists: Qt's conversions would
+/// start its thread pool on the calling thread. Null for what it cannot read exactly as
+/// `BitmapData::decodePng` would.
 QImage decodeAlone(const QByteArray& bytes) {
     if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.constData()), 0, 8) != 0)
         return {};
@@ -93,7 +95,14 @@ QImage decodeAlone(const QByteArray& bytes) {
         read = readBgra(png, info, picture, rows);
     }
     png_destroy_read_struct(&png, &info, nullptr);
-    return read ? picture.convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
+    if (!read)
+        return {};
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        std::transform(line, line + picture.width(), line, [](QRgb pixel) { return qPremultiply(pixel); });
+    }
+    picture.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    return picture;
 }
 
 /// On a thread of its own, which touches nothing of the run and reports nothing. Qt's reader, which is
