@@ -6,6 +6,8 @@
 #include "Platform/Core/Numbers.h"
 #include "UI/F_ColorPalette.h"
 
+#include <algorithm>
+
 using MyClass::App;
 using MyClass::SettingKey;
 using MyDataClass::InkStyle;
@@ -72,9 +74,20 @@ void Model::SetCurrLayerIndex(int index) {
     if (index < 0 || index >= std::ssize(layers_))
         return;
     current_ = index;
-    if (CurrLayer().IsLoaded())
-        return;
-    const auto& day = App::R->InkDataList().at(static_cast<std::size_t>(index));
+    if (!CurrLayer().IsLoaded())
+        loadCurrLayer();
+}
+
+bool Model::ReloadCurrLayer() {
+    // A day that could not be written holds more than its file.
+    if (CurrLayer().HasStrokesToRedo() || std::ranges::count(GetDirtyBitIndecis(), current_) > 0)
+        return false;
+    loadCurrLayer();
+    return true;
+}
+
+void Model::loadCurrLayer() {
+    const auto& day = App::R->InkDataList().at(static_cast<std::size_t>(current_));
     CurrLayer().Load(day ? day->GetLastData() : MyDataClass::D_LayerData());
 }
 

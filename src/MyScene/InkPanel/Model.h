@@ -38,6 +38,9 @@ public:
     void Dispose() override;
     /// The day is saved five seconds after the last mark, if nothing saves it earlier.
     void SetDirtyBit(int index);
+    /// The marked days, in ascending order.
+    std::vector<int> GetDirtyBitIndecis() const { return dirty_.GetIndices(); }
+    void ClearDirtyBit(int index) { dirty_.ClearBitAt(index); }
 
     void AddGraphicsLayer(Platform::Graphics& online, Platform::Shape& virtualCanvas);
     D_Layer& LayerAt(int index) { return layers_.at(static_cast<std::size_t>(index)); }
@@ -45,6 +48,9 @@ public:
     int CurrLayerIndex() const { return current_; }
     /// Loads the day if it is shown for the first time. An index that is no layer is ignored.
     void SetCurrLayerIndex(int index);
+    /// Loads the current day from the loader's copy of its file again, unless it is marked or strokes of it
+    /// wait for a redo. Returns whether it did.
+    bool ReloadCurrLayer();
 
     int SelectedIcon() const { return selectedPen_; }
     void SetSelectedIcon(int pen);
@@ -76,6 +82,7 @@ public:
 
 private:
     void notifySelection();
+    void loadCurrLayer();
 
     std::deque<D_Layer> layers_;
     int current_ = 0;

@@ -55,6 +55,7 @@ public:
     void DrawAll(const std::optional<QRectF>& area = {});
 
     int StrokeIndex() const { return live_; }
+    bool HasStrokesToRedo() const { return live_ < std::ssize(strokes_); }
     /// Takes strokes back or brings them back, within those that the layer holds.
     void UpdateStrokeIndex(int delta);
     std::vector<MyDataClass::InkStroke> LiveStrokes() const;
