@@ -1,6 +1,7 @@
 #include "MyScene/InkPanel/Model.h"
 
 #include "MyClass/Shell/App.h"
+#include "MyClass/Storage/CalendarMonth.h"
 #include "MyClass/Storage/R.h"
 #include "MyClass/Storage/SettingsDictionary.h"
 #include "Platform/Core/Numbers.h"
@@ -43,6 +44,17 @@ Model::Model() : palette_(UI::F_ColorPalette::Create(CONST::PALETTE::BASIC27)) {
     App::Db->setDefault(selectedPenKey(), "0");
     if (const int pen = App::Db->getInt(selectedPenKey()); pen >= 0 && pen < PenCount)
         selectedPen_ = pen;
+    if (const MyClass::CalendarMonth* shown = App::Cal.month())
+        yearMonth_ = QString::number(shown->GetYear()) + u'-' + QString::number(shown->GetMonth());
+}
+
+double Model::GridScale() {
+    return App::CellSize() / 32.0;
+}
+
+void Model::SetLineKind(const QString& kind) {
+    prevLineKind_ = std::exchange(lineKind_, kind);
+    isFill_ = kind == u"Fill" || kind == u"FillCurve";
 }
 
 void Model::Save() {
