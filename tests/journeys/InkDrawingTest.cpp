@@ -1,7 +1,11 @@
+#include "CONST/Const.h"
+#include "MyClass/Shell/A_Scene.h"
 #include "MyClass/Shell/App.h"
 #include "MyScene/InkPanel/Pad/C_DrawingPad.h"
 #include "MyScene/InkPanel/Tools/C_ColorMenu.h"
+#include "MyScene/InkPanel/VM_InkPad.h"
 #include "MyScene/InkPanel/View.h"
+#include "Platform/Core/Dates.h"
 #include "Platform/Storage/Files.h"
 #include "support/app/InkApp.h"
 
@@ -34,6 +38,10 @@ int strayPixels(const QImage& first, const QImage& second, int reach) {
         }
     }
     return strays;
+}
+
+Logic& logic() {
+    return dynamic_cast<VM_InkPad&>(*MyClass::A_Scene::PageOf(CONST::SCENE::INK)).GetLogic();
 }
 
 class InkDrawing : public testing::Test, protected InkApp {
@@ -198,6 +206,47 @@ TEST_F(InkDrawing, EveryWayOfLeavingSavesEvenTheStrokeInProgress) {
     EXPECT_EQ(stored().size(), 3U);
     EXPECT_TRUE(App::MainCalendarPanel->isShown() && !App::MainCalendarPanel->mask());
     EXPECT_EQ(stage().touchMode(), Platform::TouchMode::Gestures);
+}
+
+// Reading the day again loses nothing: what is drawn is written first, and a day that could not be
+// written, or whose undone strokes wait for a redo, stays as it is.
+TEST_F(InkDrawing, ReadingTheDayAgainKeepsEveryStroke) {
+    draw({100, 100}, {300, 100});
+    const QRect drawn = inkOnPad();
+    logic().Reload();
+    EXPECT_EQ(inkOnPad(), drawn);
+    EXPECT_EQ(stored().size(), 1U);
+
+    draw({200, 50}, {200, 400});
+    undo();
+    logic().Reload();
+    redo();
+    EXPECT_EQ(saved().size(), 2U);
+
+    failWrite = [this](const QString& path) { return path == dayPath(Today); };
+    draw({500, 500}, {600, 600});
+    const QRect three = inkOnPad();
+    logic().Reload();
+    EXPECT_EQ(inkOnPad(), three);
+    failWrite = {};
+    EXPECT_EQ(saved().size(), 3U);
+}
+
+TEST(InkWindow, TodaysRowGivesTheWindowsFirstRow) {
+    InkApp app;
+    app.showMonth(2026, 5);
+    app.open({2026, 5, 12});
+    // May 2026 runs from Sunday 26 April, so its six week rows start on the 26th, 3rd, 10th, 17th, 24th and
+    // 31st.
+    const struct {
+        int day;
+        int firstRow;
+    } cases[] = {{1, 0}, {5, 1}, {12, 2}, {20, 3}, {27, 3}, {31, 3}};
+    for (const auto& [day, firstRow] : cases) {
+        app.setNow(Platform::localTime(2026, 5, day, 9, 0));
+        const int pixels = logic().GetCalPosToday();
+        EXPECT_EQ(pixels, firstRow * App::CellSize()) << day;
+    }
 }
 
 TEST_F(InkDrawing, ADayThatCannotBeWrittenStaysPendingAndTheOthersGoOn) {

@@ -1,4 +1,5 @@
 #include "MyScene/InkPanel/Pad/SelectionMarks.h"
+#include "MyScene/InkPanel/Tools/B_MenuBtn.h"
 #include "MyScene/Shared/C_SelectArrow.h"
 #include "support/app/InkApp.h"
 
@@ -95,6 +96,48 @@ TEST_F(InkSelection, RecolouringChangesOneByteAndUndoesToTheStrokesOwnColour) {
     EXPECT_EQ(setting({"inkStyle", 0}), QString::number(0x000A0F0C));
     redo();
     EXPECT_EQ(saved(), recoloured);
+}
+
+// The pens and the trash follow the model's notices: a new colour shows its pen, even in a select mode.
+TEST_F(InkSelection, TheToolbarShowsTheRecolouredPenAndWhetherAStrokeIsSelected) {
+    const auto pensOn = [] {
+        std::vector<int> on;
+        for (const B_MenuBtn* pen : Testing::findAll<B_MenuBtn>(*findShown<C_Menu2>()))
+            if (pen->IsOn())
+                on.push_back(pen->GetId());
+        return on;
+    };
+    const auto trash = [] {
+        return Testing::findAll<MyScene::Bar::C_BmpTilesFromShape>(*findShown<C_Menu2>())
+            .at(0)
+            ->GetState(C_Menu2::TrashTool);
+    };
+    using Pens = std::vector<int>;
+    using namespace CONST::STATE;
+    EXPECT_EQ(trash(), INABLED);
+    holdPen(2);
+    key('X');
+    EXPECT_EQ(pensOn(), Pens{});
+    pickAt({300, 200});
+    EXPECT_EQ(trash(), NORMAL);
+    tapSwatch(12);
+    EXPECT_EQ(pensOn(), Pens{2});
+    EXPECT_EQ(trash(), NORMAL);
+
+    tapTool(Tool::RegionTool);
+    EXPECT_EQ(pensOn(), Pens{});
+    EXPECT_EQ(trash(), INABLED);
+    key(KeyCode::Enter);
+    EXPECT_EQ(pensOn(), Pens{2});
+    resize({1280, 720});
+    EXPECT_EQ(pensOn(), Pens{});
+    EXPECT_EQ(trash(), INABLED) << "a resize drops the selection";
+    draw({400, 250}, {200, 150});
+    EXPECT_EQ(trash(), NORMAL);
+    draw({400, 250}, {390, 240});
+    EXPECT_EQ(trash(), INABLED);
+    tapPen(1);
+    EXPECT_EQ(pensOn(), Pens{1});
 }
 
 TEST_F(InkSelection, NoSelectionOutlivesWhatItWasMadeOn) {

@@ -4,6 +4,7 @@
 #include "MyClass/Shell/App.h"
 #include "MyInterface/IMainPage.h"
 #include "MyScene/Credit/P_CreditURL.h"
+#include "MyWidget/MemoDetail/B_NativeText.h"
 #include "MyWidget/Popup/B_DateBar.h"
 #include "MyWidget/Popup/W_Popup.h"
 #include "Platform/Core/Dates.h"
@@ -222,6 +223,42 @@ TEST_F(MainPageLabels, PopupAndEditorFollowTheStageAndKeepTheText) {
     closeEditor();
     EXPECT_EQ(memos(), Rows{{"abc"}});
     EXPECT_FALSE(App::mainPage->IsOverlayOpen());
+}
+
+// A turn changes the field's font and so its height, and keeps its number of lines where they fit.
+TEST_F(MainPageLabels, TheEditorKeepsItsLinesThroughTurns) {
+    using MyWidget::MemoDetail::B_NativeText;
+    struct Turn {
+        QSize size;
+        int lines;
+    };
+    const struct {
+        QSize made;
+        std::vector<Turn> turns;
+    } starts[] = {
+        {{800, 1280}, {{{800, 1280}, 12}, {{1280, 800}, 12}, {{480, 800}, 12}, {{1280, 720}, 12}}},
+        // Turned, the lines of a tall portrait would run past the stage's bottom.
+        {{720, 1900}, {{{720, 1900}, 19}, {{1900, 720}, 18}, {{720, 1900}, 19}}},
+    };
+    for (const auto& start : starts) {
+        app.resize(start.made);
+        app.dropLabel(1, Day);
+        app.tapPopup("+ MEMO");
+        const B_NativeText* field = findShown<B_NativeText>();
+        ASSERT_NE(field, nullptr);
+        for (const auto& [size, lines] : start.turns) {
+            app.resize(size);
+            ASSERT_EQ(findShown<B_NativeText>(), field);
+            EXPECT_EQ(field->numberOfLines(), lines) << size.width();
+            EXPECT_LT(field->boundsIn(app.stage()).bottom(), size.height()) << size.width();
+        }
+        ASSERT_TRUE(app.type("kept"));
+        closeEditor();
+        EXPECT_EQ(memos(), Rows{{"kept"}});
+        app.key('Z', Ctrl);
+        app.key('Z', Ctrl);
+        app.restart();
+    }
 }
 
 TEST_F(MainPageLabels, FailedStatementsChangeNothingAndLeaveThePageUsable) {

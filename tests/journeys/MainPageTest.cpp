@@ -321,22 +321,47 @@ TEST_F(MainPage, TheLogoBandNeedsRoomAndOpensTheSite) {
     EXPECT_EQ(page().Logo().boundsIn(stage()), QRectF(80, 645, 1840, 75));
 }
 
-TEST_F(MainPage, UnderTheInformationPageOnlyBackActs) {
+TEST_F(MainPage, UnderTheInformationPageKeysAndSwipesReachTheMonthButTapsDoNot) {
+    const auto infoOnTop = [] { return page().children().back() == &P_CreditURL::getInstance(); };
     app.key(KeyCode::Backspace);
     ASSERT_TRUE(infoShows());
     app.key('D');
-    app.key('M');
-    app.drag({300, 1150}, {100, 1150});
+    app.key(KeyCode::Right, Ctrl);
+    app.key('Z', Ctrl);
+    EXPECT_EQ(TestApp::month(), QDate(2026, 4, 1));
+    app.key('Y', Ctrl);
+    EXPECT_EQ(TestApp::month(), QDate(2026, 5, 1));
+    app.drag({100, 1150}, {300, 1150});
+    app.drag({100, 1150}, {300, 1150});
+    EXPECT_EQ(TestApp::month(), QDate(2026, 3, 1));
+    app.key(KeyCode::Escape);
+    EXPECT_TRUE(infoShows());
+    EXPECT_TRUE(infoOnTop());
     app.tapDay({2026, 3, 1});
+    app.tap(surface().btnNextArrow);
     EXPECT_EQ(TestApp::month(), QDate(2026, 3, 1));
     EXPECT_EQ(TestApp::scene(), SCENE::MAIN);
 
+    app.key('M');
+    EXPECT_EQ(TestApp::scene(), SCENE::MEMO);
+    back();
+    EXPECT_FALSE(infoShows());
+
+    app.key('Q');
     app.tapHeader(0);
     EXPECT_FALSE(infoShows());
     TestApp::setSetting(Setting::InputMode, "ink");
     app.key(KeyCode::Back);
     EXPECT_FALSE(app.hasExited());
     app.key(KeyCode::Back);
+    EXPECT_TRUE(app.hasExited());
+    EXPECT_EQ(app.storedSetting(Setting::InputMode), "ink");
+}
+
+TEST_F(MainPage, CtrlQQuitsUnderTheInformationPage) {
+    app.key('Q');
+    TestApp::setSetting(Setting::InputMode, "ink");
+    app.key('Q', Ctrl);
     EXPECT_TRUE(app.hasExited());
     EXPECT_EQ(app.storedSetting(Setting::InputMode), "ink");
 }

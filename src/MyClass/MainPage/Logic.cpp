@@ -105,6 +105,11 @@ void Logic::HideCreditURL() {
         page->Hide();
 }
 
+void Logic::RaiseCreditURL() {
+    if (P_CreditURL::IsShown())
+        P_CreditURL::getInstance().raise();
+}
+
 void Logic::Quit() {
     A_Scene::Quit(SCENE::MAIN);
 }

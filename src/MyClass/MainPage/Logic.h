@@ -37,6 +37,8 @@ public:
     /// The back key: the information page first, then the end.
     void ShowCreditURLorQuit();
     static void HideCreditURL();
+    /// A month moved under a shown information page leaves it on top.
+    static void RaiseCreditURL();
     static void Quit();
 
     void HidePopup();

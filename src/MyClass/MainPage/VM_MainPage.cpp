@@ -22,12 +22,10 @@
 #include "MyClass/Shell/Layout.h"
 #include "MyClass/Shell/MySettings.h"
 #include "MyClass/Storage/aUtil.h"
-#include "MyScene/Credit/P_CreditURL.h"
 #include "Platform/Display/Stage.h"
 
 using namespace CONST;
 using namespace Platform;
-using MyScene::Credit::P_CreditURL;
 
 namespace MyClass {
 namespace {
@@ -253,6 +251,7 @@ void VM_MainPage::onComposed() {
         return;
     view().Show();
     surface().panel.raise();
+    Logic::RaiseCreditURL();
     parts_->logic.CheckUndoRedo();
 }
 
@@ -410,8 +409,6 @@ void VM_MainPage::onKeyDown(KeyEvent& key) {
     if (isBack)
         key.preventDefault();
     if (IsOverlayOpen() && !(key.keyCode == 'Q' && key.ctrl))
-        return;
-    if (P_CreditURL::IsShown() && !isBack && key.keyCode != 'Q')
         return;
     parts_->key.Exec(key);
 }

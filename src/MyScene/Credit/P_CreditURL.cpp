@@ -36,9 +36,8 @@ P_CreditURL::P_CreditURL()
         privacyBtn_->on(Events::Click, this, [] { App::adBridge->showPrivacyOptionsForm(); });
     }
 
-    // Nothing reaches the calendar underneath.
+    // No tap reaches the calendar underneath; a swipe does, and steps its month.
     on(Events::Click, this, [](Event& click) { click.stopPropagation(); });
-    on(Events::Swipe, this, [](Event& swipe) { swipe.stopPropagation(); });
 }
 
 void P_CreditURL::Show() {
@@ -47,11 +46,13 @@ void P_CreditURL::Show() {
     layOut();
     watcher_.markLaidOut();
     watcher_.listen();
+    stage().on(Events::KeyDown, this, &P_CreditURL::onKeyDown);
     setVisible(true);
 }
 
 void P_CreditURL::Hide() {
     watcher_.stop();
+    stage().off(Events::KeyDown, this);
     setVisible(false);
 }
 
@@ -64,6 +65,16 @@ void P_CreditURL::Send(const QString& type, const MyInterface::Message& data) {
     const bool isBackArrow = type == EVENT::CmdType::HeadrClick && MyInterface::IndexOf(data) == 0;
     if (isBackArrow || type == EVENT::CmdType::Back)
         Hide();
+}
+
+// The main page's key handler hears every key as well, and it is the one that quits on Ctrl+Q.
+void P_CreditURL::onKeyDown(const KeyEvent& key) {
+    if (key.keyCode == KeyCode::Escape)
+        Send(EVENT::CmdType::Cancel, {});
+    else if (key.ctrl && key.keyCode == 'Z')
+        Send(EVENT::CmdType::Undo, {});
+    else if (key.ctrl && key.keyCode == 'Y')
+        Send(EVENT::CmdType::Redo, {});
 }
 
 void P_CreditURL::openLink(const QString& address) {

@@ -10,7 +10,7 @@
 namespace MyScene::Credit {
 
 /// The information page: logo, version, links and "QUIT". It is no scene, but covers the main page, whose
-/// key handler goes on serving the back keys and Ctrl+Q.
+/// key handler and swipes go on serving every key and the month under it.
 class P_CreditURL : public Platform::Sprite, public MyInterface::IPage, private MyInterface::IHub {
 public:
     /// Hidden at first.
@@ -35,6 +35,7 @@ private:
     P_CreditURL();
 
     void Send(const QString& type, const MyInterface::Message& data) override;
+    void onKeyDown(const Platform::KeyEvent& key);
     void openLink(const QString& address);
     void layOut();
     void placePortrait();

@@ -2,6 +2,7 @@
 
 #include "EVENT/CmdType.h"
 #include "EVENT/CommandStack.h"
+#include "MyClass/Shell/App.h"
 #include "MyScene/InkPanel/View.h"
 
 using namespace CONST;
@@ -112,6 +113,24 @@ void Logic::RedrawStrokes(const QRectF& area) {
     // A stroke may reach beyond the sub-cell that the pad shows.
     view_.GridBitmap().Draw(model_.Zoom().isOn() ? pad.PictureOf(model_.CurrLayer()) : pad.CanvasData(),
                             model_.CurrLayerIndex());
+}
+
+int Logic::GetCalPosToday() {
+    static constexpr std::array<int, MyDataClass::GridRows> FirstRows{0, 1, 2, 3, 3, 3};
+    Shared::CalendarWindow& window = view_.GridBitmap().window();
+    const int todayRow = Shared::CalendarWindow::TodayCell().n;
+    window.ScrollTo({window.CalShiftX(), FirstRows.at(static_cast<std::size_t>(todayRow))});
+    view_.GridBitmap().grid().FocusAt(
+        window.GridIndexOf(MyDataClass::CalPosMN::fromIndex(model_.CurrLayerIndex())));
+    return window.CalShiftY() * MyClass::App::CellSize();
+}
+
+void Logic::Reload() {
+    model_.Save();
+    if (!model_.ReloadCurrLayer())
+        return;
+    RedrawStrokes(QRectF(QPointF(), QSizeF(GridMax(), GridMax())));
+    selection_.RetrySelect();
 }
 
 void Logic::BackToMainPage() {

@@ -53,6 +53,12 @@ public:
     void RedrawStrokes(const QRectF& area);
     /// Draws the stroke in progress anew.
     void Draw() { model_.CurrLayer().DrawOnline(); }
+    /// Scrolls the calendar window to a week row by today's row (0, 1, 2, 3, 3, 3 for rows 0 to 5), as far
+    /// as the month reaches, and returns the window's first row in pixels.
+    int GetCalPosToday();
+    /// Reads the current day's strokes from its file again, after writing what is changed. A day that could
+    /// not be written, or with strokes waiting for a redo (the undo steps point into them), stays as it is.
+    void Reload();
 
     void BackToMainPage();
 

@@ -1,10 +1,13 @@
 #include "MyScene/InkPanel/Model.h"
 
 #include "MyClass/Shell/App.h"
+#include "MyClass/Storage/CalendarMonth.h"
 #include "MyClass/Storage/R.h"
 #include "MyClass/Storage/SettingsDictionary.h"
 #include "Platform/Core/Numbers.h"
 #include "UI/F_ColorPalette.h"
+
+#include <algorithm>
 
 using MyClass::App;
 using MyClass::SettingKey;
@@ -41,6 +44,17 @@ Model::Model() : palette_(UI::F_ColorPalette::Create(CONST::PALETTE::BASIC27)) {
     App::Db->setDefault(selectedPenKey(), "0");
     if (const int pen = App::Db->getInt(selectedPenKey()); pen >= 0 && pen < PenCount)
         selectedPen_ = pen;
+    if (const MyClass::CalendarMonth* shown = App::Cal.month())
+        yearMonth_ = QString::number(shown->GetYear()) + u'-' + QString::number(shown->GetMonth());
+}
+
+double Model::GridScale() {
+    return App::CellSize() / 32.0;
+}
+
+void Model::SetLineKind(const QString& kind) {
+    prevLineKind_ = std::exchange(lineKind_, kind);
+    isFill_ = kind == u"Fill" || kind == u"FillCurve";
 }
 
 void Model::Save() {
@@ -72,9 +86,20 @@ void Model::SetCurrLayerIndex(int index) {
     if (index < 0 || index >= std::ssize(layers_))
         return;
     current_ = index;
-    if (CurrLayer().IsLoaded())
-        return;
-    const auto& day = App::R->InkDataList().at(static_cast<std::size_t>(index));
+    if (!CurrLayer().IsLoaded())
+        loadCurrLayer();
+}
+
+bool Model::ReloadCurrLayer() {
+    // A day that could not be written holds more than its file.
+    if (CurrLayer().HasStrokesToRedo() || std::ranges::count(GetDirtyBitIndecis(), current_) > 0)
+        return false;
+    loadCurrLayer();
+    return true;
+}
+
+void Model::loadCurrLayer() {
+    const auto& day = App::R->InkDataList().at(static_cast<std::size_t>(current_));
     CurrLayer().Load(day ? day->GetLastData() : MyDataClass::D_LayerData());
 }
 

@@ -38,6 +38,9 @@ public:
     void Dispose() override;
     /// The day is saved five seconds after the last mark, if nothing saves it earlier.
     void SetDirtyBit(int index);
+    /// The marked days, in ascending order.
+    std::vector<int> GetDirtyBitIndecis() const { return dirty_.GetIndices(); }
+    void ClearDirtyBit(int index) { dirty_.ClearBitAt(index); }
 
     void AddGraphicsLayer(Platform::Graphics& online, Platform::Shape& virtualCanvas);
     D_Layer& LayerAt(int index) { return layers_.at(static_cast<std::size_t>(index)); }
@@ -45,6 +48,9 @@ public:
     int CurrLayerIndex() const { return current_; }
     /// Loads the day if it is shown for the first time. An index that is no layer is ignored.
     void SetCurrLayerIndex(int index);
+    /// Loads the current day from the loader's copy of its file again, unless it is marked or strokes of it
+    /// wait for a redo. Returns whether it did.
+    bool ReloadCurrLayer();
 
     int SelectedIcon() const { return selectedPen_; }
     void SetSelectedIcon(int pen);
@@ -65,6 +71,26 @@ public:
     void SetSelectedIndexList(std::vector<int> indices);
     bool HasSelection() const { return selectedIndex_ >= 0 || !selectedList_.empty(); }
 
+    // The pad's grid: ten squares across, each halved for snapping.
+    static constexpr unsigned GridDivide = 2;
+    static double GridScale();
+    static double GridSize() { return 24 * GridScale(); }
+    static double SnapSize() { return GridSize() / GridDivide; }
+    static bool IsSnap() { return true; }
+    /// The side of the pad in pixels.
+    static int GridMax() { return InkPanel::GridMax(); }
+
+    /// "Free" at first; "Fill" and "FillCurve" are filled.
+    const QString& LineKind() const { return lineKind_; }
+    const QString& PrevLineKind() const { return prevLineKind_; }
+    bool IsFill() const { return isFill_; }
+    void SetLineKind(const QString& kind);
+    /// The month shown when the scene opened, as year "-" month: "2026-3".
+    const QString& YearMonth() const { return yearMonth_; }
+    /// Of the current day.
+    std::vector<MyDataClass::InkPoint> Data() { return CurrLayer().Data(); }
+    std::vector<MyDataClass::InkStroke> GraphicsDataBuffer() { return CurrLayer().LiveStrokes(); }
+
     Mode PadMode() const { return mode_; }
     void SetPadMode(Mode mode) { mode_ = mode; }
     bool SelectMode() const { return mode_ != Mode::Draw; }
@@ -76,6 +102,7 @@ public:
 
 private:
     void notifySelection();
+    void loadCurrLayer();
 
     std::deque<D_Layer> layers_;
     int current_ = 0;
@@ -91,6 +118,10 @@ private:
     Mode mode_ = Mode::Draw;
     bool moveMode_ = false;
     Magnification zoom_;
+    QString lineKind_ = QStringLiteral("Free");
+    QString prevLineKind_ = lineKind_;
+    bool isFill_ = false;
+    QString yearMonth_;
 };
 
 } // namespace MyScene::InkPanel

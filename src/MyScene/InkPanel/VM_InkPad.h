@@ -14,6 +14,7 @@ public:
     /// Writes every changed day.
     void Dispose() override;
     void Resume() override {}
+    Logic& GetLogic() { return logic_; }
 
 private:
     void onKey(Platform::KeyEvent& key);

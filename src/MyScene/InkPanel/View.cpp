@@ -36,10 +36,15 @@ View::View(Model& model, MyInterface::IHub& hub)
     addChild(dateLabel_);
     addChild(toolbar_);
     addChild(colorMenu_);
-    days_.window().Borrow(*this);
-    addChild(days_.grid());
+    mountCalendar();
     days_.grid().addChild(subCells_);
     stage().addChild(*this);
+}
+
+// The month's panel under its window's mask, and the day grid over both.
+void View::mountCalendar() {
+    days_.window().Borrow(*this);
+    addChild(days_.grid());
 }
 
 void View::Resize() {
@@ -110,7 +115,10 @@ void View::Dispose() {
 void View::ShowBottomBar(BottomBar bar) {
     sceneFooter_.grid().setVisible(bar == BottomBar::Scenes);
     zoomFooter_.grid().setVisible(bar == BottomBar::ZoomAndCursor);
-    colorMenu_.setVisible(bar == BottomBar::Colors);
+    if (bar == BottomBar::Colors)
+        colorMenu_.Show();
+    else
+        colorMenu_.Hide();
 }
 
 void View::ShowZoomLimits(const Magnification& zoom) {

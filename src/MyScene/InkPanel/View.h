@@ -43,6 +43,7 @@ public:
     C_BackPanel& BackPanel() { return backPanel_; }
 
 private:
+    void mountCalendar();
     void drawBackground();
     void layOut();
 

@@ -29,6 +29,9 @@ void A_MemoRender::DrawAt(BitmapData& picture, const QString& text) {
     field_.setText(capByClusters(text.left(2 * mostUnits).section('\n', 0, lines_ - 1), mostUnits));
     picture.clear();
     picture.draw(field_, QTransform::fromTranslate(0, -TextField::Gutter));
+    // Where native text comes out with red and blue exchanged, they are put back; alpha stays.
+    if (isBGR_)
+        picture.copyPixels(BitmapData(picture.image().rgbSwapped()), picture.rect(), {});
 }
 
 double A_MemoRender::LineHeight() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MyClass/Shell/App.h"
 #include "MyInterface/IView.h"
 #include "Platform/Core/Run.h"
 #include "Platform/Text/TextField.h"
@@ -27,6 +28,8 @@ private:
     friend Platform::PerRun;
     A_MemoRender() = default;
 
+    /// The app's answer when the renderer was made.
+    const bool isBGR_ = MyClass::App::IsBGR;
     QSize size_{1, 1};
     int lines_ = 3;
     Platform::TextField field_;

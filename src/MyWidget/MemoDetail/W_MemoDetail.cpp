@@ -56,7 +56,8 @@ W_MemoDetail::W_MemoDetail(MyInterface::IModel& model) : model_(&model) {
     addChild(icon_);
     addChild(date_);
     addChild(field_);
-    W_MemoDetail::Resize();
+    madeLines_ = layOut();
+    fitLines();
     field_.on(Events::Change, this, [this] { SetChanged(true); });
 }
 
@@ -84,6 +85,22 @@ void W_MemoDetail::SetChanged(bool changed) {
 }
 
 void W_MemoDetail::Resize() {
+    layOut();
+    fitLines();
+}
+
+// The field keeps the number of lines it was made with: a turn changes only its font and so its height.
+// Only where those lines would run past the stage's bottom, as after a turn from a tall portrait, does it
+// take as many as fit.
+void W_MemoDetail::fitLines() {
+    const double room = stage().stageHeight() - field_.y() - App::CellSize() / 32.0;
+    int lines = madeLines_;
+    field_.setNumberOfLines(lines);
+    while (lines > 1 && field_.frameHeight() > room)
+        field_.setNumberOfLines(--lines);
+}
+
+int W_MemoDetail::layOut() {
     const int cell = App::CellSize();
     const double r = cell / 96.0;
     drawBackground();
@@ -99,10 +116,10 @@ void W_MemoDetail::Resize() {
 
     const double fontSize = toInt(cell / 3.75);
     field_.setStyle({.size = fontSize, .color = 0x333333, .bold = true});
-    field_.setNumberOfLines(toInt(places.fieldHeight / (1.2 * fontSize)));
     field_.setBorder({.thickness = toInt(3 * r), .color = FrameColor, .cornerSize = toInt(15 * r)});
     field_.setWidth(places.fieldWidth);
     field_.setPosition(places.field);
+    return toInt(places.fieldHeight / (1.2 * fontSize));
 }
 
 void W_MemoDetail::Dispose() {

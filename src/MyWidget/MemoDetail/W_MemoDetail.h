@@ -33,6 +33,9 @@ public:
     void Dispose() override;
 
 private:
+    /// Returns the number of lines that fill the field's place.
+    int layOut();
+    void fitLines();
     void drawBackground();
     void drawItem();
 
@@ -40,6 +43,7 @@ private:
     std::optional<MyDataClass::MyData> item_;
     bool changed_ = false;
     int dateWidth_ = 1;
+    int madeLines_ = 1;
 
     Platform::Shape iconFrame_;
     Platform::Bitmap icon_;

@@ -2,6 +2,7 @@
 
 #include "MyScene/InkPanel/Pad/TwoFingers.h"
 #include "MyScene/Shared/Trackpad.h"
+#include "Platform/Display/Filters.h"
 
 namespace MyScene::InkPanel {
 
@@ -36,6 +37,8 @@ private:
     void follow(Following what);
     void finishStroke();
     QPointF padPointOf(const Platform::PointerEvent& event) const;
+    /// A soft look for the pad; nothing wears it yet.
+    static std::vector<Platform::Filter> blurFilters() { return {Platform::BlurFilter{}}; }
 
     C_DrawingPad& pad_;
     Model& model_;

@@ -84,6 +84,18 @@ void D_Layer::Load(const D_LayerData& record) {
     loaded_ = true;
 }
 
+std::vector<InkPoint> D_Layer::Data() const {
+    if (draft_)
+        return draft_->ink.points;
+    return live_ > 0 ? strokes_.at(static_cast<std::size_t>(live_ - 1)).ink.points : std::vector<InkPoint>();
+}
+
+void D_Layer::RegetRectList() {
+    const int scaleCode = getScaleCode();
+    for (auto stroke = strokes_.begin(); stroke != strokes_.begin() + live_; ++stroke)
+        stroke->rect = rectAround(stroke->ink, scaleCode);
+}
+
 void D_Layer::Clear() {
     ClearTempGraphics();
     strokes_.clear();

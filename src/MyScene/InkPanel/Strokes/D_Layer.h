@@ -35,6 +35,8 @@ public:
         : index_(index), online_(online), canvas_(virtualCanvas.graphics()), model_(model) {}
 
     int Idx() const { return index_; }
+    /// The layer draws at the pad's own scale.
+    static double Scale() { return 1; }
     void SetDirtyBit();
     /// Whether `Load` has run. From then on the layer, not the day's file, has the truth.
     bool IsLoaded() const { return loaded_; }
@@ -55,9 +57,14 @@ public:
     void DrawAll(const std::optional<QRectF>& area = {});
 
     int StrokeIndex() const { return live_; }
+    bool HasStrokesToRedo() const { return live_ < std::ssize(strokes_); }
     /// Takes strokes back or brings them back, within those that the layer holds.
     void UpdateStrokeIndex(int delta);
     std::vector<MyDataClass::InkStroke> LiveStrokes() const;
+    /// The points of the stroke in progress, else of the last live stroke; none on an empty day.
+    std::vector<MyDataClass::InkPoint> Data() const;
+    /// Measures the live strokes' rectangles again for the present cell size.
+    void RegetRectList();
 
     // These take the index of a live stroke; `Insert` also takes `StrokeIndex`.
     const Stroke& StrokeAt(int index) { return built(index); }

@@ -57,6 +57,18 @@ void C_ColorMenu::Stop() {
         swatch->setPosition(upright_ ? 0 : swatch->x(), upright_ ? swatch->y() : 0);
 }
 
+void C_ColorMenu::SetIndex(int position) {
+    if (position >= 0 && position < SwatchCount)
+        focused_ = position;
+}
+
+void C_ColorMenu::Dispose() {
+    Stop();
+    off(Events::PointerDown, this);
+    removeChildren();
+    graphics().clear();
+}
+
 void C_ColorMenu::FocusAt(int position) {
     if (position < 0 || position >= SwatchCount)
         return;

@@ -59,7 +59,12 @@ void C_Menu2::Resize() {
     tools_.SetDivXY(upright ? 1 : ToolCount, upright ? ToolCount : 1);
     tools_.SetSize(upright ? s : 3.5 * s, upright ? 3.5 * s : s);
     tools_.Move(bar.width() - tools_.width(), bar.height() - tools_.height());
+    // Every tile is normal again, and after a resize the trash too, until the selection next changes.
     drawTools();
+    if (!std::exchange(isDrawn_, true))
+        showTrash(false);
+    for (B_MenuBtn& pen : pens_)
+        pen.SetColor(model_.GetIconColorOf(pen.GetId()));
     UpdateBmpTiles();
 }
 
@@ -84,22 +89,35 @@ void C_Menu2::drawTools() {
 void C_Menu2::UpdateBmpTiles() {
     // A pen under the finger shows as chosen before the hub has heard of it.
     const Mode mode = pressed_ ? Mode::Draw : model_.PadMode();
-    const int chosen = pressed_ ? pressed_->GetId() : model_.SelectedIcon();
-    for (B_MenuBtn& pen : pens_) {
-        pen.SetColor(model_.GetIconColorOf(pen.GetId()));
-        pen.SetState(mode == Mode::Draw && pen.GetId() == chosen);
-    }
-    const auto light = [this](Tool tool, bool on) {
-        tools_.SetState(on ? STATE::ACTIVE : STATE::NORMAL, tool);
-    };
-    light(MoveTool, model_.MoveMode());
+    showPens(mode == Mode::Draw ? (pressed_ ? pressed_->GetId() : model_.SelectedIcon()) : NoPen);
     light(ArrowTool, mode == Mode::ArrowSelect);
     light(RegionTool, mode == Mode::RegionSelect);
-    tools_.SetState(mode != Mode::Draw && model_.HasSelection() ? STATE::NORMAL : STATE::INABLED, TrashTool);
+    light(MoveTool, model_.MoveMode());
 }
 
-void C_Menu2::OnNotified(const QString& /*name*/, const MyInterface::Notice& /*data*/) {
-    UpdateBmpTiles();
+void C_Menu2::OnNotified(const QString& name, const MyInterface::Notice& data) {
+    if (name == Notification::IconBtnSelected) {
+        showPens(data.index);
+    } else if (name == Notification::LineColorChanged) {
+        B_MenuBtn& pen = pens_.at(static_cast<std::size_t>(data.index));
+        pen.SetColor(data.color);
+        pen.SetState(true);
+    } else if (name == Notification::StrokeSelected || name == Notification::StrokeDeselected) {
+        showTrash(name == Notification::StrokeSelected);
+    }
+}
+
+void C_Menu2::showPens(int chosen) {
+    for (B_MenuBtn& pen : pens_)
+        pen.SetState(pen.GetId() == chosen);
+}
+
+void C_Menu2::light(Tool tool, bool on) {
+    tools_.SetState(on ? STATE::ACTIVE : STATE::NORMAL, tool);
+}
+
+void C_Menu2::showTrash(bool usable) {
+    tools_.SetState(usable ? STATE::NORMAL : STATE::INABLED, TrashTool);
 }
 
 QPointF C_Menu2::GetTargetPoint() const {
@@ -111,11 +129,13 @@ void C_Menu2::onPenPressed(B_MenuBtn& pen) {
     forgetPress();
     pressed_ = &pen;
     UpdateBmpTiles();
+    showTrash(false);
     pen.on(Events::PointerUp, this, [this] { report(Prop::LabelSelected); });
     hold_.start(HoldMilliseconds, [this] { report(Prop::LongPressed); });
     stage().on(Events::PointerCancel, this, [this] {
         forgetPress();
         UpdateBmpTiles();
+        showTrash(model_.PadMode() != Mode::Draw && model_.HasSelection());
     });
 }
 
@@ -134,8 +154,16 @@ void C_Menu2::forgetPress() {
 
 void C_Menu2::onToolClicked(const PointerEvent& click) {
     const QPointF point = tools_.globalToLocal(click.stage);
-    if (const int tool = tools_.GetIndexFromPoint(point.x(), point.y()); tool >= 0)
-        hub_.Send(ToolMessages.at(static_cast<std::size_t>(tool)));
+    const int tool = tools_.GetIndexFromPoint(point.x(), point.y());
+    if (tool < 0)
+        return;
+    // The tiles show the tap at once; the hub's answer then shows the model.
+    light(MoveTool, model_.MoveMode() != (tool == MoveTool));
+    if (tool == ArrowTool || tool == RegionTool)
+        showPens(NoPen);
+    else if (tool == TrashTool)
+        showTrash(false);
+    hub_.Send(ToolMessages.at(static_cast<std::size_t>(tool)));
 }
 
 } // namespace MyScene::InkPanel

@@ -29,7 +29,13 @@ public:
     QPointF GetTargetPoint() const;
 
 private:
+    static constexpr int NoPen = -1;
+
     void drawTools();
+    /// That pen on, every other off.
+    void showPens(int chosen);
+    void light(Tool tool, bool on);
+    void showTrash(bool usable);
     void onPenPressed(B_MenuBtn& pen);
     void report(const QString& prop);
     void forgetPress();
@@ -40,6 +46,7 @@ private:
     std::array<B_MenuBtn, Model::PenCount> pens_{B_MenuBtn(0), B_MenuBtn(1), B_MenuBtn(2), B_MenuBtn(3)};
     Bar::C_BmpTilesFromShape tools_{1, 1, ToolCount, 1, Bar::IconStyle::InkStrip};
     B_MenuBtn* pressed_ = nullptr;
+    bool isDrawn_ = false;
     Platform::Timer hold_;
 };
 
