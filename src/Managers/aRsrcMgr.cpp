@@ -16,6 +16,13 @@ void aRsrcMgr::Preload(const QStringList& filePathArr) {
     });
 }
 
+BitmapData aRsrcMgr::GetById(const QString& id) const {
+    BitmapData picture = pictures_.value(id);
+    if (!picture)
+        DEBUG_::Debug::Trace(this, "ERROR: no picture loaded for ", id);
+    return picture;
+}
+
 void aRsrcMgr::Clear() {
     pictures_.clear();
     pending_.clear();

@@ -19,8 +19,8 @@ public:
 
     /// Lists that overlap in time are all loaded and share one `Ready`, after the last.
     void Preload(const QStringList& filePathArr);
-    /// Null when it is not loaded.
-    Platform::BitmapData GetById(const QString& id) const { return pictures_.value(id); }
+    /// Null, and traced, when it is not loaded.
+    Platform::BitmapData GetById(const QString& id) const;
     const QStringList& GetFilePathArr() const { return filePaths_; }
     /// Forgets the pictures and the pending loads.
     void Clear();

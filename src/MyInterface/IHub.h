@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Core/Object.h"
+#include "Platform/Display/Color.h"
 
 #include <QRectF>
 #include <QString>
@@ -42,12 +43,21 @@ struct StampPress {
     bool isFav = false;
 };
 
+/// "UpdateLineColor" from a colour swatch: its index in the palette, and its colour.
+struct Swatch {
+    int id = 0;
+    Platform::Rgb color = 0;
+};
+
 /// What goes with a message type. A lone cell index, id or colour index travels as the `int`; a lone
 /// button id, direction, edit or typed text as the `QString`.
-using Message = std::variant<std::monostate, int, QString, SceneChange, PropChange, YearMonth, StampPress>;
+using Message =
+    std::variant<std::monostate, int, QString, SceneChange, PropChange, YearMonth, StampPress, Swatch>;
 
-/// -1, which is no cell, when the message carries something else.
+/// The `int`, or a swatch's id; -1, which is no cell, when the message carries something else.
 inline int IndexOf(const Message& data) {
+    if (const auto* swatch = std::get_if<Swatch>(&data))
+        return swatch->id;
     const int* index = std::get_if<int>(&data);
     return index ? *index : -1;
 }

@@ -11,7 +11,9 @@ using MyClass::App;
 
 namespace {
 
-/// The last row of a table serves every region that no other row names.
+/// The last row of a table serves every region that no other row names. A device set to French in Canada
+/// has the region "CA-fr" and gets France's words; any other language in Canada gives "CA" and the common
+/// words, so an English-speaking Canadian never starts with French labels.
 struct Regional {
     QStringList regions;
     QStringList stamps;

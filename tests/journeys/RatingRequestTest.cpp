@@ -68,7 +68,7 @@ TEST(RatingRequest, EveryLanguageFitsTheCardAndItsButtons) {
         {"en-US", "Remind Me Later"}, {"de-DE", "Später"},        {"es-ES", "Más tarde"},
         {"fr-FR", "Plus tard"},       {"hu-HU", "Később"},        {"id-ID", "Nanti"},
         {"it-IT", "Più tardi"},       {"ja-JP", "あとで"},        {"ko-KR", "나중에"},
-        {"pl-PL", "Później"},         {"pt-BR", "Não, obrigado"}, {"pt-PT", "Não obrigado"},
+        {"pl-PL", "Póżniej"},         {"pt-BR", "Não, obrigado"}, {"pt-PT", "Não obrigado"},
         {"ru-RU", "Напомнить позже"}, {"th-TH", "ไว้ทีหลัง"},        {"uk-UA", "Не зараз"},
         {"vi-VN", "Để Sau"},          {"zh-CN", "稍后再说"},      {"zh-HK", "稍後通知我"},
         {"zh-TW", "稍後通知我"},      {"zh-SG", "稍后再说"},      {"fi-FI", "Remind Me Later"}};

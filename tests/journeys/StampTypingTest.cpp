@@ -54,6 +54,32 @@ TEST_F(StampTyping, ClosingAddsTheTextInTheColourWhereTheTouchEnded) {
     EXPECT_EQ(app.storedSetting("textLabelValue_list"), "1Aa1,2 Gym");
 }
 
+// A swatch left before it has risen all the way sinks from the full height, as every other does.
+TEST_F(StampTyping, EverySwatchSinksFromTheSameHeight) {
+    startTyping(StampApp::Text, {"1A"}, "Gym");
+    const auto heights = [] {
+        std::vector<double> ys;
+        for (const DisplayObject* swatch : findShown<C_ColorMenu>()->children())
+            ys.push_back(swatch->y());
+        return ys;
+    };
+    const double raised = -MyClass::App::CellSize() / 5.0;
+    ASSERT_DOUBLE_EQ(heights()[0], raised);
+    app.press(swatch(3));
+    EXPECT_DOUBLE_EQ(heights()[0], raised);
+    app.advance(100);
+    ASSERT_GT(heights()[3], raised);
+    ASSERT_LT(heights()[3], 0);
+    app.move(swatch(5));
+    EXPECT_EQ(heights()[0], 0);
+    EXPECT_DOUBLE_EQ(heights()[3], raised);
+    app.release(swatch(5));
+    app.advance(500);
+    std::vector<double> settled(11, 0);
+    settled[5] = raised;
+    EXPECT_EQ(heights(), settled);
+}
+
 TEST_F(StampTyping, BackDropsTheTextAndOnlyTheNextOneLeaves) {
     startTyping(StampApp::Text, {}, "Gone");
     app.key(KeyCode::Back);

@@ -1,3 +1,4 @@
+#include "Managers/aRsrcMgr.h"
 #include "support/app/TestApp.h"
 
 #include <gmock/gmock.h>
@@ -19,7 +20,7 @@ void keepTrace(QtMsgType /*type*/, const QMessageLogContext& context, const QStr
 
 } // namespace
 
-// A debug build says what it loads and what it found; the shipped build says nothing at all.
+// A debug build says what it loads, what it found and what it missed; the shipped build says nothing at all.
 TEST(Trace, TellsOfLoadsAndProbesInADebugBuildOnly) {
     traced.clear();
     const QtMessageHandler before = qInstallMessageHandler(keepTrace);
@@ -27,6 +28,7 @@ TEST(Trace, TellsOfLoadsAndProbesInADebugBuildOnly) {
         TestApp app;
         app.key('I');
         app.settle();
+        EXPECT_FALSE(Managers::aRsrcMgr::GetInstance().GetById("Images/096/None.png"));
     }
     qInstallMessageHandler(before);
 #ifdef QT_NO_DEBUG
@@ -36,6 +38,9 @@ TEST(Trace, TellsOfLoadsAndProbesInADebugBuildOnly) {
     EXPECT_THAT(traced, Contains("File Load Finished, ALL: 42"));
     EXPECT_THAT(traced, Contains("IsStageText:true"));
     EXPECT_THAT(traced, Contains("IsBGR:false"));
+    EXPECT_THAT(traced, Contains("Koyomi:LoadXml start..."));
+    EXPECT_THAT(traced, Contains("Koyomi:LoadXml ended..."));
+    EXPECT_THAT(traced, Contains("ERROR: no picture loaded for Images/096/None.png"));
     EXPECT_TRUE(std::any_of(traced.begin(), traced.end(), [](const QString& line) {
         return line.startsWith("ALL FILES HAVE BEEN LOADED !! ");
     }));

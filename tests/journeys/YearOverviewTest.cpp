@@ -126,6 +126,48 @@ TEST(YearOverview, FollowsEveryTurnAndChangeOfCellSize) {
     }
 }
 
+// Turns at the cell size the view was made at only move the months; once that size has changed, every
+// resize draws them and the buttons anew, also one back to the first size.
+TEST(YearOverview, AfterAChangeOfCellSizeEveryResizeDrawsTheMonthsAgain) {
+    const struct {
+        QSize stage;
+        bool drawsAgain;
+    } steps[] = {{{1280, 720}, false}, {{720, 1280}, false}, {{540, 960}, true},
+                 {{960, 540}, true},   {{540, 960}, true},   {{720, 1280}, true}};
+    TestApp app;
+    app.key('Y');
+    const auto january = [] { return findAll<Bitmap>(monthPanel(1)).front()->bitmapData(); };
+    for (const auto& step : steps) {
+        const BitmapData before = january();
+        app.resize(step.stage);
+        SCOPED_TRACE(step.stage.width());
+        EXPECT_EQ(january() != before, step.drawsAgain);
+        EXPECT_TRUE(showsYear(app, 2026));
+        EXPECT_NEAR(part(L::NextButton).width(), App::CellSize(), 6);
+        EXPECT_TRUE(QRectF(QPointF(), step.stage).contains(monthArea(1) | monthArea(12)));
+    }
+}
+
+TEST(YearOverview, ResumingLaysOutAgainOnlyForAnotherMeasurement) {
+    TestDevice device;
+    Owned<P_YearCalendar> page;
+    device.run([&] { page = makeOwned<P_YearCalendar>(2017); });
+    const QPointF placed = part(L::YearLabel).position();
+    part(L::YearLabel).setPosition(0, 0);
+    device.run([&] { page->Resume(); });
+    EXPECT_EQ(part(L::YearLabel).position(), QPointF(0, 0));
+
+    App::Scale = "064";
+    device.run([&] { page->Resume(); });
+    EXPECT_EQ(App::Scale, "096");
+    EXPECT_EQ(part(L::YearLabel).position(), placed);
+    EXPECT_TRUE(showsYear(device, 2017));
+    device.run([&] {
+        page->Dispose();
+        page.reset();
+    });
+}
+
 TEST(YearOverview, ARebuildOrTurnAmidADrawingLeavesOneWholeYear) {
     TestApp app;
     app.key('Y');

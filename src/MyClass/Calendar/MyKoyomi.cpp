@@ -1,5 +1,6 @@
 #include "MyClass/Calendar/MyKoyomi.h"
 
+#include "DEBUG/Debug.h"
 #include "MyClass/Calendar/AlmanacPasses.h"
 #include "MyClass/Calendar/BitmapCache.h"
 #include "MyClass/Calendar/MySaints.h"
@@ -60,6 +61,7 @@ private:
     }
 
     void loadTables() {
+        DEBUG_::Debug::Trace(this, "Koyomi:LoadXml start...");
         answers_ = 0;
         loadYearTables<DataKoyomi, DataLuna, DataHijri, DataPasar, DataRokuyou>();
         DataSpriteMap::events().once(DataSpriteMap::LOADED, this, &AlmanacComposer::countAnswer);
@@ -69,6 +71,7 @@ private:
     void countAnswer() {
         if (++answers_ != TableCount)
             return;
+        DEBUG_::Debug::Trace(this, "Koyomi:LoadXml ended...");
         drawAlmanac(layer_, sheet_, month_,
                     {DataKoyomi::getXmlData(), DataLuna::getXmlData(), DataHijri::getXmlData(),
                      DataPasar::getXmlData(), DataRokuyou::getXmlData(), DataSpriteMap::getData()});

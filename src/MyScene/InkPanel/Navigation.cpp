@@ -21,6 +21,8 @@ void Navigation::Resume() {
         logic_.Run(CmdType::ChangeSubgrid, {.text = CONST::EDIT::mag_normal});
     showGrids();
     view_.GridBitmap().SetCalendarPosition();
+    // Shown without a day switch on the stack: that would drop the redo steps, so turning the device would
+    // lose a stroke that was just undone.
     ShowDay(view_.GridBitmap().SelectAndDrawPanelData());
 }
 

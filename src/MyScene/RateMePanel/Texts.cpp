@@ -59,7 +59,7 @@ const std::vector<Row>& rows() {
           "\n\n 어플이 마음에 드셨나요? 잠시 시간을 내어 평가해주세요.\n\n  감사합니다!\n\n "}},
         {"_PL",
          "",
-         {"Oceń Bellwick Kalendarz", "Oceń teraz", "Później", "Nie, dziękuję",
+         {"Oceń Bellwick Kalendarz", "Oceń teraz", "Póżniej", "Nie, dziękuję",
           "\nJeśli podoba ci się ta aplikacja to poświęć moment aby ją ocenić. Dziękujemy za twoje "
           "wsparcie!\n\n "}},
         {"_PT",

@@ -28,11 +28,16 @@ void SceneKey::Exec(KeyEvent& key) {
 }
 
 SceneFrame::SceneFrame(SceneKey& key, std::function<void()> layOut)
-    : key_(key), watcher_([layOut = std::move(layOut)] {
-          MyClass::Layout::Measure();
-          layOut();
-      }) {
+    : key_(key), layOut_(std::move(layOut)), watcher_([this] { LayOut(); }) {
     MyClass::Layout::Measure();
+}
+
+void SceneFrame::LayOut() {
+    watcher_.markLaidOut();
+    MyClass::Layout::Measure();
+    // A copy, since laying out may replace the page that owns this frame.
+    const auto layOut = layOut_;
+    layOut();
 }
 
 void SceneFrame::Listen() {

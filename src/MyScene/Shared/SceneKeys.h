@@ -35,9 +35,12 @@ public:
     /// Makes up for a resize that came while it was stopped.
     void Listen();
     void Stop();
+    /// Measures the stage and lays the page out now, as a resize would.
+    void LayOut();
 
 private:
     SceneKey& key_;
+    std::function<void()> layOut_;
     Platform::ResizeWatcher watcher_;
 };
 

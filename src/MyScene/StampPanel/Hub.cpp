@@ -77,6 +77,13 @@ void Key::Exec(KeyEvent& key) {
     case KeyCode::Down: move(CONST::DIR::DOWN); break;
     case KeyCode::Left: move(CONST::DIR::LEFT); break;
     case KeyCode::Right: move(CONST::DIR::RIGHT); break;
+    // These speak as in the other scenes; the hub has nothing for them here.
+    case KeyCode::Delete: hub_.Send(CmdType::Delete); break;
+    case 'X': hub_.Send(CmdType::Select); break;
+    case 'S':
+        if (key.ctrl)
+            hub_.Send(CmdType::File, QString(FileCommand::Save));
+        break;
     default: common_.Exec(key); break;
     }
 }

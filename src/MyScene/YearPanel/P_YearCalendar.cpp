@@ -17,7 +17,17 @@ void P_YearCalendar::Dispose() {
 }
 
 void P_YearCalendar::Resume() {
+    // Another page may have measured meanwhile.
+    if (MyClass::Layout::Current() != laidOutFor_)
+        frame_.LayOut();
     frame_.Listen();
+}
+
+void P_YearCalendar::layOut() {
+    laidOutFor_ = MyClass::Layout::Current();
+    // A disposed view is not shown again, and keeps its hands off the logo band.
+    if (view_.parent())
+        view_.Resize();
 }
 
 } // namespace MyScene::YearPanel

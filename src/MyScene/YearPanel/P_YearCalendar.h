@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MyClass/Shell/Layout.h"
 #include "MyInterface/IPage.h"
 #include "MyScene/Shared/SceneKeys.h"
 #include "MyScene/YearPanel/View.h"
@@ -14,14 +15,19 @@ public:
     explicit P_YearCalendar(int year, std::function<void()> goBack = {});
 
     void Dispose() override;
+    /// Lays the page out again when the cell size or the orientation is not the one it was last laid out
+    /// for, then listens again.
     void Resume() override;
 
 private:
+    void layOut();
+
     Model model_;
     Logic logic_;
     Hub hub_{logic_};
     Shared::SceneKey key_{hub_};
-    Shared::SceneFrame frame_{key_, [this] { view_.Resize(); }};
+    Shared::SceneFrame frame_{key_, [this] { layOut(); }};
+    MyClass::Measurement laidOutFor_ = MyClass::Layout::Current();
     View view_{model_, hub_};
 };
 

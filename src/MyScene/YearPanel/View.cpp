@@ -54,7 +54,7 @@ void L::Set(const QString& name, DisplayObject& part) {
 }
 
 View::View(Model& model, MyInterface::IHub& hub)
-    : model_(model), drawnCell_(App::CellSize()), header_(*this, hub, Header::W_Header::BackOnly()),
+    : model_(model), madeAtCell_(App::CellSize()), header_(*this, hub, Header::W_Header::BackOnly()),
       grid_(L::Grid, model, hub), year_(L::YearLabel, QString::number(model.Year())),
       logo_(App::mainPage ? &App::mainPage->Logo() : nullptr) {
     header_.Resize();
@@ -74,9 +74,11 @@ void View::Resize() {
     header_.Resize();
     if (logo_)
         logo_->Resize();
-    const bool rescaled = std::exchange(drawnCell_, App::CellSize()) != App::CellSize();
+    // Once the cell size has left the one the view was made at, every resize draws the parts anew, also one
+    // back to that size: they were last drawn at another.
+    rescaled_ = rescaled_ || App::CellSize() != madeAtCell_;
     for (auto* part : parts()) {
-        if (rescaled)
+        if (rescaled_)
             part->Resize();
         else
             part->Rotate();

@@ -35,7 +35,8 @@ private:
     void layOut();
 
     const Model& model_;
-    int drawnCell_;
+    const int madeAtCell_;
+    bool rescaled_ = false;
     Header::W_Header header_;
     C_Cals grid_;
     C_Btn prev_{L::PrevButton, "<"};

@@ -67,7 +67,7 @@ void BtnWithShape::OnClick() {
         return;
     SetFocus();
     if (hub_)
-        hub_->Send(cmdType_, id_);
+        hub_->Send(cmdType_, MyInterface::Swatch{id_, Color()});
 }
 
 void BtnWithShape::SetFocus() {

@@ -6,7 +6,8 @@
 
 namespace UI::Kit {
 
-/// A colour swatch. A click marks it and sends its id; unmarking the others is its owner's business.
+/// A colour swatch. A click marks it and sends its id and colour; unmarking the others is its owner's
+/// business.
 class BtnWithShape : public Control {
 public:
     static constexpr Platform::Rgb COLOR_NORMAL = 0xFFFFFF;
@@ -38,7 +39,7 @@ private:
     bool focused_ = false;
 };
 
-/// Rows of swatches on a panel. They send "UpdateLineColor" with their index to the record's hub.
+/// Rows of swatches on a panel. They send "UpdateLineColor" with their index and colour to the record's hub.
 class Panel_ColorPicker : public UI_Panel {
 public:
     /// Without `colors` it shows the record's palette, which may have columns and a swatch size of its own.

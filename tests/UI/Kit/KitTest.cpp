@@ -21,6 +21,8 @@ class Kit : public testing::Test, public TestDevice, public MyInterface::IHub {
 protected:
     void Send(const QString& type, const MyInterface::Message& data) override {
         sent << type + ' ' + QString::number(MyInterface::IndexOf(data));
+        if (const auto* swatch = std::get_if<MyInterface::Swatch>(&data))
+            sent.last() += ' ' + QString::number(swatch->color, 16);
     }
     Rgb colorAt(int x, int y) { return picture().pixel(x, y) & 0xFFFFFF; }
 
@@ -119,7 +121,7 @@ TEST_F(Kit, ATapMarksASwatchAndOnlyTheOwnerUnmarksTheOthers) {
     swatches[1]->SetActive(false);
     for (const auto* swatch : swatches)
         tap(*swatch);
-    EXPECT_EQ(sent, QStringList({"UpdateLineColor 0", "UpdateLineColor 2"}));
+    EXPECT_EQ(sent, QStringList({"UpdateLineColor 0 0", "UpdateLineColor 2 ff"}));
     picker.FocusAt(3);
     EXPECT_THAT(marks(), ElementsAre(true, false, true));
     picker.FocusAt(2);

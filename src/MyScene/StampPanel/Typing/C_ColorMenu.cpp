@@ -35,6 +35,7 @@ void C_ColorMenu::Resize() {
     stripWidth_ = std::max(1, stage().stageWidth() - cellsBeside * s);
     rising_.stop();
     sinking_.stop();
+    sinkFrom_.reset();
     raised_ = nullptr;
 
     // The gaps between the swatches take the pointer too.
@@ -65,9 +66,13 @@ void C_ColorMenu::FocusAt(int index) {
     if (former == swatch)
         return;
     sinking_.finish();
-    if (former)
-        sinking_.start({former->y(), 0, MoveSeconds, Easing::StrongOut},
+    if (former) {
+        // Every sink starts where the first one did: normally a swatch that had risen all the way.
+        if (!sinkFrom_)
+            sinkFrom_ = former->y();
+        sinking_.start({*sinkFrom_, 0, MoveSeconds, Easing::StrongOut},
                        [former](double y) { former->setY(y); });
+    }
     rising_.start({0, -App::CellSize() / 5.0, MoveSeconds, Easing::StrongOut},
                   [swatch](double y) { swatch->setY(y); });
 }

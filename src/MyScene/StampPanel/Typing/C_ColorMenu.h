@@ -5,6 +5,8 @@
 #include "MyScene/StampPanel/Model.h"
 #include "Platform/Core/Tween.h"
 
+#include <optional>
+
 namespace MyScene::StampPanel {
 
 /// The colours that a label can have. The swatch under the finger rises, and is chosen when the touch ends.
@@ -41,6 +43,8 @@ private:
     bool touching_ = false;
     Platform::Tween rising_;
     Platform::Tween sinking_;
+    /// Taken at the first sink after the strip was laid out.
+    std::optional<double> sinkFrom_;
 };
 
 } // namespace MyScene::StampPanel
