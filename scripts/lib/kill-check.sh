@@ -120,9 +120,9 @@ expect_old_or_new_rows() { # OLD NOW WHEN
         break
       fi
     done
-    [ $ours -ge 0 ] && [ "${b[9]}" = NULL ] || [ ${#takeback[@]} -gt 0 ] ||
+    [ "$ours" -ge 0 ] && [ "${b[9]}" = NULL ] || [ ${#takeback[@]} -gt 0 ] ||
       fail "row $id is none that an action begun would make $3: ${now[$id]}"
-    [ $ours -ge 0 ] && unset "inserts[$ours]"
+    [ "$ours" -ge 0 ] && unset "inserts[$ours]"
   done
   line=$(ask MyDatabase.db "SELECT a.Id, a.Zindex FROM MyData a WHERE a.Label = 10 AND a.Zindex !=
     (SELECT CASE WHEN p AND n THEN 2 WHEN n THEN 1 WHEN p THEN 3 ELSE 0 END FROM (SELECT
@@ -154,8 +154,8 @@ expect_old_or_new() {
 
 # expect_unchanged_start WHEN: a start keeps what the stores held, and what it shows is saved.
 expect_unchanged_start() {
-  local copy=$work/start.$1 tries
-  for tries in {1..20}; do
+  local copy=$work/start.$1
+  for _ in {1..20}; do
     rm -rf "$copy" "$copy.new"
     snapshot "$copy.new" && sleep 0.1 && snapshot "$copy" && cmp -s "$copy/all" "$copy.new/all" && break
   done

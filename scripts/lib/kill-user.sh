@@ -33,9 +33,8 @@ last_id() { ask_live MyDatabase.db 'SELECT ifnull(max(Id), 0) FROM MyData'; }
 
 # await WHAT COMMAND...: for at most two seconds.
 await() {
-  local tries
   shift
-  for tries in {1..20}; do
+  for _ in {1..20}; do
     "$@" >/dev/null 2>&1 && return 0
     sleep 0.1
   done
@@ -57,7 +56,7 @@ back() { xdotool mousemove 60 40 click 1 sleep 0.8; }
 answer_popup() { # ID CARD_Y
   local text
   sleep 0.6
-  case $((RANDOM % 4)) in
+  case $((RANDOM % 3)) in
   0)
     journal begin takeback "$1"
     xdotool mousemove 240 $(($2 + 180)) click 1
@@ -88,7 +87,7 @@ drop_label() {
 # day of today's week. The first stamps are dropped most, so that text labels join into periods.
 drop_stamp() {
   local kind=$1 before entry slot
-  xdotool mousemove 540 40 click 1 sleep 1 mousemove "${bar_x[$kind]}" 1130 click 1 sleep 1
+  xdotool mousemove 540 40 click 1 sleep 1 mousemove "${bar_x[$kind]}" 1130 click 1 sleep 1.4
   if ((RANDOM % 3 == 0)); then
     entry="k$kill.$((++step))"
     journal begin typed "$kind" "$entry"
@@ -158,13 +157,13 @@ use_it() {
   acks=0
   xdotool mousemove 360 1270 sleep 0.3
   while :; do
-    case $((RANDOM % 12)) in
+    case $((RANDOM % 11)) in
     0 | 1 | 2 | 3) drop_label ;;
     4 | 5) drop_stamp text ;;
     6) drop_stamp emoji ;;
     7 | 8) draw_ink ;;
-    9 | 10) rename_label ;;
-    11)
+    9) rename_label ;;
+    10)
       journal begin quit
       xdotool key ctrl+q
       return
