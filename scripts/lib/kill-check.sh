@@ -120,7 +120,8 @@ expect_old_or_new_rows() { # OLD NOW WHEN
         break
       fi
     done
-    [ "$ours" -ge 0 ] && [ "${b[9]}" = NULL ] || [ ${#takeback[@]} -gt 0 ] ||
+    # Taking back a text label puts back the one that it replaced.
+    [ "$ours" -ge 0 ] && [ "${b[9]}" = NULL ] || { [ ${#takeback[@]} -gt 0 ] && [ "${b[1]}" = 10 ]; } ||
       fail "row $id is none that an action begun would make $3: ${now[$id]}"
     [ "$ours" -ge 0 ] && unset "inserts[$ours]"
   done

@@ -45,6 +45,8 @@ cases=(
   "reject|137|begin\tlabel\t3|$(row 4 3 16 NULL NULL) $(row 5 3 17 NULL NULL)|||"
   "reject|137||DELETE FROM MyData WHERE Id = 1|||"
   "take|137|begin\ttakeback\t1|DELETE FROM MyData WHERE Id = 1|||"
+  "take|137|begin\ttakeback\t3|DELETE FROM MyData WHERE Id = 3; $(row 4 10 28 0 "'Walk'") UPDATE MyData SET Zindex = 0 WHERE Id = 2|||"
+  "reject|137|begin\ttakeback\t1|$(row 4 0 16 NULL NULL)|||"
   "take|137|begin\tmemo\t1\tall of it|UPDATE MyData SET Memo = 'all of it' WHERE Id = 1|||"
   "reject|137|begin\tmemo\t1\tall of it|UPDATE MyData SET Memo = 'all of' WHERE Id = 1|||"
   "reject|137|begin\tmemo\t1\tall of it|UPDATE MyData SET Memo = 'all of it' WHERE Id = 2|||"
