@@ -2,8 +2,8 @@
 # The user that scripts/kill-test kills the app under. Needs display.sh and kill-check.sh.
 #
 # Each action is written to the journal before it is done ("begin KIND ARGS...", tab-separated), and once the
-# stores show it, the stores are copied and "saved N" follows, so that after a kill the checker can demand
-# copy N and allow whatever the actions begun since then may have left. Every action starts and ends on the
+# stores show it, the stores are copied and "saved COPY" follows, so that after a kill the checker can demand
+# that copy and allow whatever the actions begun since then may have left. Every action starts and ends on the
 # month of a 720 × 1280 window.
 
 # The month's grid: a day's centre, and where the pop-up's card centres when a label lands in each row.
