@@ -4,13 +4,13 @@
 #include "MyClass/Shell/A_Scene.h"
 #include "MyClass/Shell/App.h"
 #include "MyClass/Shell/MySettings.h"
+#include "MyInterface/IMainPage.h"
 #include "MyRes/Locales.h"
 #include "MyScene/Bar/G_GridBmpFromShape.h"
 #include "MyScene/StatPanel/C_Period.h"
 #include "MyScene/StatPanel/Controls.h"
 #include "MyScene/YearPanel/Controls.h"
 #include "MyScene/YearPanel/View.h"
-#include "MyInterface/IMainPage.h"
 #include "journeys/Checks.h"
 
 #include <cmath>
