@@ -1,8 +1,10 @@
 #include "CONST/Identifiers.h"
 #include "MyClass/Calendar/Calendar.h"
+#include "MyClass/MainPage/C_Logo.h"
 #include "MyClass/Shell/A_Scene.h"
 #include "MyClass/Shell/App.h"
 #include "MyClass/Shell/MySettings.h"
+#include "MyInterface/IMainPage.h"
 #include "MyRes/Locales.h"
 #include "MyScene/Bar/G_GridBmpFromShape.h"
 #include "MyScene/StatPanel/C_Period.h"
@@ -180,6 +182,32 @@ INSTANTIATE_TEST_SUITE_P(Stages, EveryScene, testing::ValuesIn(stages()),
                              return std::to_string(info.param.size.width()) + "x" +
                                     std::to_string(info.param.size.height());
                          });
+
+// A scene that borrows the logo band draws it for itself when it opens, as it does after a turn: in a wide
+// window every scene but the month leaves room for a second bar.
+TEST(EveryScene, DrawsTheBorrowedLogoBandAsATurnThereAndBackDraws) {
+    TestApp app;
+    app.resize({1280, 720});
+    for (const Door& door : doors()) {
+        SCOPED_TRACE(door.scene.toStdString());
+        door.open(app);
+        app.advance(600);
+        const MyClass::C_Logo& band = App::mainPage->Logo();
+        if (band.isShown()) {
+            const QRectF opened = band.boundsIn(stage());
+            app.resize({720, 1280});
+            app.advance(600);
+            app.resize({1280, 720});
+            app.advance(600);
+            EXPECT_EQ(band.boundsIn(stage()), opened);
+            EXPECT_EQ(opened.width(), 1280 - 2 * 96 + 16);
+        }
+        app.key(door.backKey);
+        app.advance(600);
+        ASSERT_EQ(TestApp::scene(), SCENE::MAIN);
+    }
+    EXPECT_EQ(App::mainPage->Logo().boundsIn(stage()).width(), 1280 - 96 + 16);
+}
 
 /// Windows smaller than any layout: the stage is cut, but each scene keeps its way back and its controls.
 std::vector<QSize> smallStages() {

@@ -108,13 +108,14 @@ void View::Resize() {
     switches_.Resize();
     selector_.Resize();
     period_.Resize();
-    App::mainPage->Logo().Resize();
     showLogo();
     layOut();
 }
 
-// On too low a stage the band, and the banner with it, would cover the selector and the picker.
+// On too low a stage the band, and the banner with it, would cover the selector and the picker. The band is
+// drawn for this scene, also when it is borrowed: the main page drew it for a stage without a footer column.
 void View::showLogo() {
+    App::mainPage->Logo().Resize();
     if (stage().stageHeight() - MyClass::Layout::GetLogoSize() < controlsTop() + App::CellSize())
         App::mainPage->HideAdAndLogo();
     else

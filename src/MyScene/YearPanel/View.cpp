@@ -60,8 +60,11 @@ View::View(Model& model, MyInterface::IHub& hub)
     header_.Resize();
     for (auto* part : parts())
         addChild(*part);
-    if (logo_)
+    // Drawn for this scene, as after every resize, and not left as the main page drew it.
+    if (logo_) {
+        logo_->Resize();
         addChild(*logo_);
+    }
     layOut();
 
     prev_.on(Events::Click, this, [&hub] { hub.Send(EVENT::CmdType::Prev); });
