@@ -35,6 +35,10 @@ QStringList Main::FirstPictures() {
     return {Pictures::Splash, Pictures::Logo, Pictures::PrevArrow, Pictures::NextArrow};
 }
 
+QStringList Main::FirstStores() {
+    return {"db/MyDatabase.db", "db/calendar_settings.db"};
+}
+
 Main::Main() {
     once(Events::AddedToStage, this, &Main::start);
 }

@@ -13,6 +13,8 @@ public:
     static inline const QString ScreenShotFile = "Cache/startup.png";
     /// What the start shows first, from the application folder.
     static QStringList FirstPictures();
+    /// The databases that the main page opens first, within the storage folder.
+    static QStringList FirstStores();
 
     Main();
 

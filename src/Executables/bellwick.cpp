@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
                                    .makeDocument = [] { return std::make_unique<Main>(); },
                                    .firstPictures = Main::FirstPictures(),
                                    .firstStoredPictures = {Main::ScreenShotFile},
+                                   .firstStores = Main::FirstStores(),
                                    .makeRefusal =
                                        [](const QString& folder, Platform::StoreProblem why) {
                                            return std::make_unique<MyWidget::StoreNotice::W_StorageRefusal>(

@@ -95,6 +95,46 @@ TEST_F(Sql, ANewStoreLeftBesideItsPlaceByAnEndedStartTakesIt) {
     EXPECT_FALSE(Files::exists(db.path() + ".rebuilt"));
 }
 
+// A check made ahead may spare an opening its own only for a sound store; a damaged one is still kept aside.
+TEST(SqlDamage, ACheckMadeAheadLetsNoDamagedStoreThrough) {
+    for (const auto fault :
+         {std::optional<Testing::StoreFault>(), std::optional(Testing::StoreFault::Damaged),
+          std::optional(Testing::StoreFault::Overwritten)}) {
+        SCOPED_TRACE(fault ? static_cast<int>(*fault) : -1);
+        Testing::TestDevice device;
+        const QString path = Files::storagePath("db/rows.db");
+        const QStringList setUp{"CREATE TABLE IF NOT EXISTS t(v)"};
+        {
+            SqlConnection first(path, setUp);
+            device.run([&] {
+                first.transaction(
+                    [](SqlConnection::Transaction& transaction) {
+                        for (int row = 0; row < 300; ++row)
+                            transaction.run(
+                                {"INSERT INTO t VALUES (:v)", {{":v", QString("row %1").arg(row)}}});
+                    },
+                    nullptr, {});
+            });
+            first.close();
+            device.settle();
+        }
+        const QByteArray bytes = fault ? device.breakStore("db/rows.db", *fault) : Files::read(path).bytes;
+        SqlConnection::checkAhead({path});
+        SqlConnection db(path, setUp);
+        bool ok = false;
+        device.run([&] {
+            db.execute({"INSERT INTO t VALUES (1)"}, nullptr, [&](const SqlResult& r) { ok = r.ok; });
+        });
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(Files::exists(path + ".bad"), fault.has_value());
+        if (fault) {
+            EXPECT_TRUE(Files::read(path + ".bad").bytes == bytes);
+        }
+        EXPECT_EQ(device.failures.filter("was damaged").size(), fault ? 1 : 0)
+            << qPrintable(device.failures.join('\n'));
+    }
+}
+
 TEST(SqlDamage, ASelectionThatMeetsDamageKeepsWhatItReadAndTheNextRequestRebuilds) {
     Testing::TestDevice device;
     SqlConnection db{Files::storagePath("db/rows.db"), {"CREATE TABLE IF NOT EXISTS t(v)"}};

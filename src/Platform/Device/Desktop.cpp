@@ -200,6 +200,7 @@ int runOnDesktop(int argc, char** argv, const Application& application) {
         return EXIT_FAILURE;
 
     Runtime runtime(std::move(host));
+    SqlConnection::checkAhead(storagePaths(storageFolder, application.firstStores));
     Pictures::decodeAhead(application.firstPictures + QStringList{application.iconPath});
     storedPictures.handOver();
     Window& window = runtime.window();

@@ -19,6 +19,9 @@ struct Application {
     /// application folder, and within the storage folder.
     QStringList firstPictures = {};
     QStringList firstStoredPictures = {};
+    /// Databases the document opens first, within the storage folder: checked on threads while the window
+    /// opens.
+    QStringList firstStores = {};
     /// The document shown in place of the other when the storage folder cannot be used at all, which says
     /// so. The run then ends with a failure status once the window closes; without one, at once.
     std::function<std::unique_ptr<Sprite>(const QString& folder, StoreProblem why)> makeRefusal = {};

@@ -1,6 +1,7 @@
 #include "Platform/Storage/Sql.h"
 
 #include "Platform/Core/Dates.h"
+#include "Platform/Core/HelperThreads.h"
 #include "Platform/Core/Host.h"
 #include "Platform/Core/Run.h"
 #include "Platform/Storage/Files.h"
@@ -14,7 +15,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <atomic>
 #include <cerrno>
+#include <future>
+#include <map>
 #include <optional>
 
 namespace Platform {
@@ -72,6 +76,43 @@ std::vector<SqlRow> rowsOf(QSqlQuery& query) {
     return rows;
 }
 
+/// Whether a store was found sound by a check made ahead, by full path. Anything else is checked again
+/// where it is opened, which can report and repair.
+struct CheckedAhead {
+    std::map<QString, std::future<bool>> sound;
+};
+
+/// On a connection of its own that reads only, so that a store that needs a rollback or is missing is left
+/// as it is and called not sound.
+bool checkAlone(const QString& path) {
+    if (!QFileInfo::exists(path) || QFileInfo::exists(path + ".rebuilt"))
+        return false;
+    static std::atomic<int> checks = 0;
+    const QString name = QStringLiteral("check%1").arg(++checks);
+    bool sound = false;
+    {
+        QSqlDatabase handle = QSqlDatabase::addDatabase(Driver, name);
+        handle.setDatabaseName(path);
+        handle.setConnectOptions("QSQLITE_OPEN_READONLY");
+        QSqlError why;
+        sound = handle.open() && SqlRepair::check(handle, why) == SqlRepair::Health::Sound;
+        handle.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return sound;
+}
+
+/// Takes the verdict of a check made ahead, once.
+bool foundSoundAhead(const QString& path) {
+    auto& checks = perRun<CheckedAhead>().sound;
+    const auto found = checks.find(path);
+    if (found == checks.end())
+        return false;
+    const bool sound = found->second.get();
+    checks.erase(found);
+    return sound;
+}
+
 /// The answer, for as long as there is somebody to hear it.
 template <class Result>
 auto whileAlive(const Object* owner, std::function<void(Result)> answer) {
@@ -122,8 +163,9 @@ struct SqlConnection::Database {
             return false;
         }
         QSqlError why;
-        const SqlRepair::Health health =
-            std::exchange(damaged, false) ? SqlRepair::Health::Damaged : SqlRepair::check(handle, why);
+        const SqlRepair::Health health = std::exchange(damaged, false) ? SqlRepair::Health::Damaged
+                                         : foundSoundAhead(path)       ? SqlRepair::Health::Sound
+                                                                       : SqlRepair::check(handle, why);
         if (health == SqlRepair::Health::Sound)
             return true;
         handle.close();
@@ -249,6 +291,11 @@ void SqlConnection::loadDriver() {
     const QString name = QStringLiteral("driver");
     QSqlDatabase::addDatabase(Driver, name);
     QSqlDatabase::removeDatabase(name);
+}
+
+void SqlConnection::checkAhead(const QStringList& paths) {
+    for (const QString& path : paths)
+        perRun<CheckedAhead>().sound.insert_or_assign(path, ahead([path] { return checkAlone(path); }));
 }
 
 SqlConnection::SqlConnection(const QString& path, const QStringList& setUp)

@@ -79,6 +79,10 @@ public:
 
     /// Loads the database driver, on any thread, so that the first connection finds it loaded.
     static void loadDriver();
+    /// Checks the stores at these full paths on the ahead threads, so that their first opening takes a sound
+    /// verdict from there instead of checking on this thread. Only while this process holds the storage, and
+    /// before the stores are opened: nothing may write them meanwhile.
+    static void checkAhead(const QStringList& paths);
 
     void open(const Object* owner, std::function<void(bool ok)> answer);
     /// Behind the requests made so far.
