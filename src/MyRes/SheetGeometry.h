@@ -165,8 +165,16 @@ constexpr QPoint cellAt(int s, int m, int n) {
 namespace LabelSheet {
 
 inline constexpr int Count = 6;
+// A label picture's side is a third of the cell, to the nearest pixel: 43 at cell 128, where the month's
+// item rectangles and the drop point use the third rounded down.
+constexpr int side(int s) {
+    return (s + 1) / 3;
+}
 constexpr QRect label(int s, int index) {
-    return detail::tile(index, 3, s / 3, s / 3);
+    return detail::tile(index, 3, side(s), side(s));
+}
+constexpr QSize sheetSize(int s) {
+    return {3 * side(s), 2 * side(s)};
 }
 
 } // namespace LabelSheet

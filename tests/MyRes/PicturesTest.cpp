@@ -82,6 +82,23 @@ TEST(Pictures, EveryPathThatTheAppCanFormExists) {
                 << qPrintable(path);
 }
 
+// Each label is cut as a square of its own side; a sheet painted a pixel short would clip the sixth.
+TEST(Pictures, TheLabelSheetHoldsSixWholeStickersAtEveryCellSize) {
+    for (int s : CellSizes) {
+        SCOPED_TRACE(s);
+        const QImage sheet(builtIn(Pictures::labels(s)));
+        EXPECT_EQ(sheet.size(), LabelSheet::sheetSize(s));
+        for (int i = 0; i < LabelSheet::Count; ++i) {
+            const QRect tile = LabelSheet::label(s, i);
+            EXPECT_TRUE(hasInk(sheet, tile.adjusted(tile.width() / 3, tile.height() / 3, -tile.width() / 3,
+                                                    -tile.height() / 3)))
+                << "label " << i;
+            EXPECT_FALSE(hasInk(sheet, QRect(tile.topLeft(), QSize(tile.width(), 1)))) << "label " << i;
+            EXPECT_FALSE(hasInk(sheet, QRect(tile.topLeft(), QSize(1, tile.height())))) << "label " << i;
+        }
+    }
+}
+
 // Decoding ahead a sheet that no drawing reads would only waste a thread.
 TEST(Pictures, AMonthDecodesAheadOnlySheetsThatItDraws) {
     for (int s : CellSizes) {

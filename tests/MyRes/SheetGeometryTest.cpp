@@ -19,9 +19,9 @@ TEST(SheetGeometry, CutsDigitsBackgroundsAndWeekdayHeads) {
     EXPECT_EQ(GridSheet::background(96, 5), QRect(192, 96, 96, 96));
 
     const struct {
-        int s, digit, head;
-    } sizes[] = {{64, 21, 32},  {72, 24, 36},  {96, 32, 48},  {128, 42, 64},
-                 {144, 48, 72}, {192, 64, 96}, {256, 85, 128}};
+        int s, digit, head, label;
+    } sizes[] = {{64, 21, 32, 21},  {72, 24, 36, 24},  {96, 32, 48, 32},  {128, 42, 64, 43},
+                 {144, 48, 72, 48}, {192, 64, 96, 64}, {256, 85, 128, 85}};
     for (const auto& c : sizes) {
         SCOPED_TRACE(c.s);
         EXPECT_EQ(GridSheet::digit(c.s, 1, DigitColor::Plain).width(), c.digit);
@@ -29,7 +29,9 @@ TEST(SheetGeometry, CutsDigitsBackgroundsAndWeekdayHeads) {
         EXPECT_EQ(GridSheet::weekdayHeadAt(c.s, 2), QPoint(2 * c.s + (c.s - c.head) / 2, c.s - c.head));
         EXPECT_EQ(GridSheet::headerStrip(c.s, 1), QRect(c.s, 2 * c.s, c.s, c.head));
         EXPECT_EQ(GridSheet::headerStripAt(c.s, 3), QPoint(3 * c.s, c.head));
-        EXPECT_EQ(LabelSheet::label(c.s, 4), QRect(c.digit, c.digit, c.digit, c.digit));
+        EXPECT_EQ(LabelSheet::label(c.s, 4), QRect(c.label, c.label, c.label, c.label));
+        EXPECT_EQ(LabelSheet::label(c.s, 2).topLeft(), QPoint(2 * c.label, 0));
+        EXPECT_EQ(LabelSheet::sheetSize(c.s), QSize(3 * c.label, 2 * c.label));
     }
 }
 

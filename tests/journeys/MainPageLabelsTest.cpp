@@ -1,8 +1,10 @@
 #include "MyClass/Calendar/MyPlot.h"
 #include "MyClass/MainPage/A_MemoMgr.h"
+#include "MyClass/MainPage/C_ColorStamps.h"
 #include "MyClass/MainPage/StampSprite.h"
 #include "MyClass/Shell/App.h"
 #include "MyInterface/IMainPage.h"
+#include "MyRes/SheetGeometry.h"
 #include "MyScene/Credit/P_CreditURL.h"
 #include "MyWidget/MemoDetail/B_NativeText.h"
 #include "MyWidget/Popup/B_DateBar.h"
@@ -83,6 +85,37 @@ TEST_F(MainPageLabels, ADroppedLabelStaysOnItsPixelsWhenTheMonthIsDrawnAgain) {
     app.restart();
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(look(Day.addDays(k)), dropped[k]) << offsets[k];
+}
+
+// A label is a third of the cell to the nearest pixel, in the bar as on the day, and the month draws it again
+// where it was pinned. At cell 128 the third is 42.67: the picture is 43 pixels, its place reckoned from 42.
+TEST(MainPageLabelSizes, TheBarsPicturesAreAThirdOfTheCellAndTheMonthDrawsThemAsPinned) {
+    const struct {
+        QSize stage;
+        int cell, side;
+    } sizes[] = {{{480, 800}, 64, 21}, {{720, 1280}, 96, 32}, {{960, 1600}, 128, 43}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(c.cell);
+        TestApp app({.size = c.stage});
+        ASSERT_EQ(App::CellSize(), c.cell);
+        const auto& pictures = findShown<C_ColorStamps>()->ColorStampBmpList();
+        for (int label = 0; label < MyRes::LabelSheet::Count; ++label)
+            EXPECT_EQ(pictures.at(label).bitmapData().rect(), QRect(0, 0, c.side, c.side)) << label;
+
+        std::vector<QImage> pinned;
+        for (int k = 0; k < 3; ++k) {
+            const QPointF centre = TestApp::dayCentre(Day.addDays(k)).toPoint();
+            app.dragLabel(k + 3, centre + QPointF(0.25 * k - 9, 0.5 * k + 6));
+            app.release(app.stage().pointerPosition());
+            app.tapPopup("OK");
+            pinned.push_back(app.picture().copy(QRect(centre.toPoint() - QPoint(40, 40), QSize(80, 80))));
+        }
+        app.restart();
+        for (int k = 0; k < 3; ++k) {
+            const QPoint centre = TestApp::dayCentre(Day.addDays(k)).toPoint();
+            EXPECT_EQ(app.picture().copy(QRect(centre - QPoint(40, 40), QSize(80, 80))), pinned[k]) << k;
+        }
+    }
 }
 
 TEST_F(MainPageLabels, ThePicturesCentreDecidesTheDrop) {

@@ -112,7 +112,7 @@ QImage names(int s, const HolidayList& list) {
 QImage labels(int s) {
     constexpr std::array<QRgb, LabelSheet::Count> colors{0xFF1818, 0x32D6FF, 0x2C2CFF,
                                                          0x328432, 0xFFFF42, 0xFF30FF};
-    QImage sheet(3 * (s / 3), 2 * (s / 3), QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(LabelSheet::sheetSize(s), QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::transparent);
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -18,9 +18,11 @@ namespace {
 
 using Item = MyPlot::Item;
 
+// A label is placed and hit by a third of the cell rounded down; the picture drawn at its corner is the
+// sheet's whole tile, which is a pixel larger at cell 128.
 std::optional<QSize> sizeOfLayer(int layer, int s) {
     switch (layer) {
-    case ItemLayer::Color: return MyRes::LabelSheet::label(s, 0).size();
+    case ItemLayer::Color: return QSize(s / 3, s / 3);
     case ItemLayer::Text: return QSize(s, s / 4);
     case ItemLayer::Emoji: return QSize(s / 2, s / 2);
     default: return std::nullopt;
