@@ -97,6 +97,22 @@ TEST_F(Popup, TheLongestDateFillsTheStripAndTheLowerLineShowsBetweenItsButtons) 
     EXPECT_EQ(at(244), 0xFF5894F8) << "OK";
 }
 
+// Each separator is a line of one pixel, a row of the card's own colour, then its buttons.
+TEST_F(Popup, EachButtonStandsTwoPixelsBelowItsLine) {
+    show({100, 300});
+    ASSERT_EQ(App::CellSize(), 96);
+    const QPoint card = (cardCentre() - QPointF(240, 240)).toPoint();
+    const QImage picture = device.picture();
+    const struct {
+        int x, y;
+        QRgb color;
+    } rows[] = {{20, 240, 0xFF212121},  {20, 241, 0xFFFFFFFA},  {20, 242, 0xFFF5F5F5}, {20, 359, 0xFFF5F5F5},
+                {20, 360, 0xFF212121},  {20, 361, 0xFFFFFFFA},  {20, 362, 0xFFF5F5F5}, {460, 360, 0xFF212121},
+                {460, 361, 0xFFFFFFFA}, {460, 362, 0xFF5894F8}, {460, 479, 0xFF5894F8}};
+    for (const auto& row : rows)
+        EXPECT_EQ(picture.pixel(card + QPoint(row.x, row.y)), row.color) << row.x << ", " << row.y;
+}
+
 TEST_F(Popup, FollowsAResizeWhileItIsOpen) {
     popup.Show({100, 1100});
     device.advance(100);

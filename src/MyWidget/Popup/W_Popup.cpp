@@ -17,14 +17,15 @@ namespace MyWidget::Popup {
 namespace {
 
 constexpr int CardCells = 5;
-/// The buttons lie flush against the lines between them.
-constexpr double Separator = 1;
+constexpr double LineWidth = 1;
+/// Each button starts this far below its line, so that a row of the card shows between them.
+constexpr double LineGap = 2;
 /// "OK" is shorter by this and moved right by this, past the card's edge, where the corners cut it: the line
 /// between "CANCEL" and "OK" shows in a gap of twice this.
 constexpr double OkInset = 2;
 
 ButtonContext buttonOf(double width, double cell, bool isDefault = false) {
-    return {.w = width, .h = 1.25 * cell - Separator, .fontColor = 0x9E9E9E, .isDefault = isDefault};
+    return {.w = width, .h = 1.25 * cell - LineGap, .fontColor = 0x9E9E9E, .isDefault = isDefault};
 }
 
 /// Along one axis: whole cells away from `middle`, on the side of the point that has more room.
@@ -95,8 +96,8 @@ W_Popup::Card::Card(int cell)
     drawFrame();
 
     item_.setPosition(1.5 * cell, 1.25 * cell);
-    memo_.Move(0, 2.5 * cell + Separator);
-    cancel_.Move(0, 3.75 * cell + Separator);
+    memo_.Move(0, 2.5 * cell + LineGap);
+    cancel_.Move(0, 3.75 * cell + LineGap);
     ok_.Move(side_ - ok_.width() + OkInset, cancel_.y());
 }
 
@@ -106,8 +107,8 @@ void W_Popup::Card::drawFrame() {
     frame.drawRect(0, 0, side_, side_);
     frame.endFill();
     for (const QRectF& line :
-         {QRectF(0, 2.5 * cell_, side_, Separator), QRectF(0, 3.75 * cell_, side_, Separator),
-          QRectF(side_ / 2, 3.75 * cell_, Separator, 1.25 * cell_)}) {
+         {QRectF(0, 2.5 * cell_, side_, LineWidth), QRectF(0, 3.75 * cell_, side_, LineWidth),
+          QRectF(side_ / 2, 3.75 * cell_, LineWidth, 1.25 * cell_)}) {
         frame.beginFill(0x212121);
         frame.drawRect(line);
         frame.endFill();
