@@ -171,7 +171,8 @@ const AfterChange afterChanges[] = {
      },
      false,
      {0, 2, 3, 4}},
-    // A rectangle, even an empty one, picks in place of the arrow; another day's indices are not this one's.
+    // Then a rectangle, even an empty one, picks in place of the arrow, a zoom leaves the pick alone, and
+    // another day drops it: its indices were this day's.
     {"ArrowToRegionThenARectangle",
      true,
      [](InkApp& app) {
