@@ -26,21 +26,23 @@ InkApp::Strokes fiveLines() {
     return lines;
 }
 
-class InkSelection : public testing::Test, protected InkApp {
+class InkSelection : public testing::Test, public InkApp {
 protected:
     InkSelection() {
         store(Today, lines);
+        store(Next, only({2, 3, 4}));
         open();
     }
 
-    Strokes only(std::initializer_list<std::size_t> indices) const {
+    Strokes only(const std::vector<std::size_t>& indices) const {
         Strokes kept;
         for (const std::size_t index : indices)
-            kept.push_back(lines[index]);
+            kept.push_back(lines.at(index));
         return kept;
     }
 
     const Strokes lines = fiveLines();
+    const QDate Next = Today.addDays(1);
 };
 
 TEST_F(InkSelection, TheArrowPicksAStrokeToDelete) {
@@ -126,7 +128,8 @@ TEST_F(InkSelection, TheToolbarShowsTheRecolouredPenAndWhetherAStrokeIsSelected)
 
     tapTool(Tool::RegionTool);
     EXPECT_EQ(pensOn(), Pens{});
-    EXPECT_EQ(trash(), INABLED);
+    EXPECT_EQ(trash(), NORMAL) << "the stroke stays picked, unmarked";
+    EXPECT_FALSE(findShown<C_SelectedShape>() || findShown<C_SelectedRegion>() || findShown<C_SelectArrow>());
     key(KeyCode::Enter);
     EXPECT_EQ(pensOn(), Pens{2});
     resize({1280, 720});
@@ -140,38 +143,217 @@ TEST_F(InkSelection, TheToolbarShowsTheRecolouredPenAndWhetherAStrokeIsSelected)
     EXPECT_EQ(pensOn(), Pens{1});
 }
 
-TEST_F(InkSelection, NoSelectionOutlivesWhatItWasMadeOn) {
-    const QDate next = Today.addDays(1);
-    const std::pair<const char*, std::function<void()>> changes[] = {
-        {"mode", [&] { tapTool(findShown<C_SelectArrow>() ? Tool::RegionTool : Tool::ArrowTool); }},
-        {"escape", [&] { key(KeyCode::Escape); }},
-        {"day", [&] { switchTo(next); }},
-        {"undo", [&] { undo(); }},
-        {"undo of a colour",
-         [&] {
-             key(KeyCode::Enter);
-             undo();
-         }},
-        {"resize", [&] { resize(stage().size() + QSize(2, 0)); }},
-    };
-    for (const bool byArrow : {true, false}) {
-        for (const auto& change : changes) {
-            SCOPED_TRACE(change.first);
-            tapTool(byArrow ? Tool::ArrowTool : Tool::RegionTool);
-            switchTo(Today);
-            if (byArrow)
-                pickAt({300, 500});
-            else
-                draw({200, 350}, {400, 550});
-            ASSERT_TRUE(findShown<C_SelectedRegion>());
-            change.second();
-            advance(250);
-            key(KeyCode::Delete);
-            EXPECT_FALSE(findShown<C_SelectedRegion>());
-            ASSERT_EQ(saved(), lines);
-        }
-    }
+/// What a change does to a pick: the arrow's is line 1, the rectangle's lines 3 and 4 (the day after holds
+/// lines 2 to 4, so its indices differ). A Delete after the change shows what is still picked.
+struct AfterChange {
+    const char* name;
+    bool byArrow;
+    void (*change)(InkApp&);
+    bool outlineShown;
+    std::vector<std::size_t> leftToday;
+    std::vector<std::size_t> leftNext = {2, 3, 4};
+};
+
+void nextDay(InkApp& app) {
+    app.key(KeyCode::Right);
+    app.advance(50);
 }
+
+const AfterChange afterChanges[] = {
+    {"ArrowToRegion", true, [](InkApp& app) { app.tapTool(InkApp::Tool::RegionTool); }, false, {0, 2, 3, 4}},
+    {"RedoOfArrowToRegion",
+     true,
+     [](InkApp& app) {
+         app.tapTool(InkApp::Tool::RegionTool);
+         app.undo();
+         app.pickAt({300, 200});
+         app.redo();
+     },
+     false,
+     {0, 2, 3, 4}},
+    // Then a rectangle, even an empty one, picks in place of the arrow, a zoom leaves the pick alone, and
+    // another day drops it: its indices were this day's.
+    {"ArrowToRegionThenARectangle",
+     true,
+     [](InkApp& app) {
+         app.tapTool(InkApp::Tool::RegionTool);
+         app.draw({600, 600}, {700, 700});
+     },
+     true,
+     {0, 1, 2, 3, 4}},
+    {"ArrowToRegionThenAZoom",
+     true,
+     [](InkApp& app) {
+         app.tapTool(InkApp::Tool::RegionTool);
+         app.key('M');
+     },
+     false,
+     {0, 2, 3, 4}},
+    {"ArrowToRegionThenADay",
+     true,
+     [](InkApp& app) {
+         app.tapTool(InkApp::Tool::RegionTool);
+         nextDay(app);
+     },
+     false,
+     {0, 1, 2, 3, 4}},
+    {"ArrowEscape", true, [](InkApp& app) { app.key(KeyCode::Escape); }, false, {0, 1, 2, 3, 4}},
+    {"ArrowUndoOfItsMode", true, [](InkApp& app) { app.undo(); }, false, {0, 1, 2, 3, 4}},
+    {"ArrowUndoOfAModeBackToRegion",
+     true,
+     [](InkApp& app) {
+         app.tapTool(InkApp::Tool::RegionTool);
+         app.tapTool(InkApp::Tool::ArrowTool);
+         app.pickAt({300, 200});
+         app.undo();
+     },
+     false,
+     {0, 1, 2, 3, 4}},
+    {"ArrowDay", true, nextDay, false, {0, 1, 2, 3, 4}},
+    {"ArrowZoom", true, [](InkApp& app) { app.key('M'); }, false, {0, 1, 2, 3, 4}},
+    {"ArrowUndoOfItsColour",
+     true,
+     [](InkApp& app) {
+         app.key(KeyCode::Enter);
+         app.undo();
+     },
+     true,
+     {0, 2, 3, 4}},
+    {"ArrowRedoOfItsColour",
+     true,
+     [](InkApp& app) {
+         app.key(KeyCode::Enter);
+         app.undo();
+         app.redo();
+     },
+     true,
+     {0, 2, 3, 4}},
+    // The index picked last would point at another stroke now.
+    {"ArrowUndoOfADeletion",
+     true,
+     [](InkApp& app) {
+         app.key(KeyCode::Delete);
+         app.pickAt({300, 400});
+         app.undo();
+     },
+     false,
+     {0, 1, 2, 3, 4}},
+    {"ArrowRedoOfADeletion",
+     true,
+     [](InkApp& app) {
+         app.key(KeyCode::Delete);
+         app.undo();
+         app.pickAt({300, 400});
+         app.redo();
+     },
+     false,
+     {0, 2, 3, 4}},
+    {"ArrowResize",
+     true,
+     [](InkApp& app) { app.resize(app.stage().size() + QSize(2, 0)); },
+     false,
+     {0, 1, 2, 3, 4}},
+
+    {"RegionToArrow",
+     false,
+     [](InkApp& app) { app.tapTool(InkApp::Tool::ArrowTool); },
+     false,
+     {0, 1, 2, 3, 4}},
+    {"RegionEscape", false, [](InkApp& app) { app.key(KeyCode::Escape); }, false, {0, 1, 2, 3, 4}},
+    {"RegionUndoOfItsMode", false, [](InkApp& app) { app.undo(); }, false, {0, 1, 2, 3, 4}},
+    {"RegionDay", false, nextDay, true, {0, 1, 2, 3, 4}, {2}},
+    {"RegionUndoOfADay",
+     false,
+     [](InkApp& app) {
+         nextDay(app);
+         app.undo();
+     },
+     true,
+     {0, 1, 2}},
+    // The middle ninth of the day holds the middle of line 3 under the rectangle.
+    {"RegionZoom", false, [](InkApp& app) { app.key('M'); }, true, {0, 1, 2, 4}},
+    {"RegionUndoOfAZoom",
+     false,
+     [](InkApp& app) {
+         app.key('M');
+         app.undo();
+     },
+     true,
+     {0, 1, 2}},
+    {"RegionSubCell",
+     false,
+     [](InkApp& app) {
+         app.key('M');
+         app.key(KeyCode::Up);
+     },
+     true,
+     {0, 1, 2, 3, 4}},
+    {"RegionUndoOfASubCell",
+     false,
+     [](InkApp& app) {
+         app.key('M');
+         app.key(KeyCode::Up);
+         app.undo();
+     },
+     true,
+     {0, 1, 2, 4}},
+    {"RegionUndoOfAColour",
+     false,
+     [](InkApp& app) {
+         app.key(KeyCode::Enter);
+         app.undo();
+     },
+     true,
+     {0, 1, 2}},
+    {"RegionUndoOfADeletion",
+     false,
+     [](InkApp& app) {
+         app.key(KeyCode::Delete);
+         app.undo();
+     },
+     false,
+     {0, 1, 2, 3, 4}},
+    // Its outline would show the rectangle cut short, not what was picked.
+    {"RegionUndoDuringADrag",
+     false,
+     [](InkApp& app) {
+         app.key(KeyCode::Enter);
+         app.press(InkApp::onPad({100, 50}));
+         app.move(InkApp::onPad({400, 250}));
+         app.undo();
+         app.release(InkApp::onPad({400, 250}));
+     },
+     false,
+     {0, 1, 2, 3, 4}},
+    {"RegionResize",
+     false,
+     [](InkApp& app) { app.resize(app.stage().size() + QSize(2, 0)); },
+     false,
+     {0, 1, 2, 3, 4}},
+};
+
+class InkSelectionAfter : public InkSelection, public testing::WithParamInterface<AfterChange> {};
+
+TEST_P(InkSelectionAfter, ADeleteTakesWhatIsStillPicked) {
+    const AfterChange& row = GetParam();
+    if (row.byArrow) {
+        tapTool(Tool::ArrowTool);
+        pickAt({300, 200});
+    } else {
+        tapTool(Tool::RegionTool);
+        draw({200, 350}, {400, 550});
+    }
+    ASSERT_TRUE(findShown<C_SelectedRegion>());
+    row.change(*this);
+    advance(250);
+    EXPECT_EQ(findShown<C_SelectedRegion>() != nullptr, row.outlineShown);
+    key(KeyCode::Delete);
+    EXPECT_EQ(saved(), only(row.leftToday));
+    EXPECT_EQ(saved(Next), only(row.leftNext));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, InkSelectionAfter, testing::ValuesIn(afterChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InkSelection, ModesAreUndoStepsAndShowTheArrowOnlyInArrowSelect) {
     key('X');

@@ -44,11 +44,9 @@ void Logic::UndoRedo(const QString& type) {
         return;
     navigation_.FinishDaySwitch();
     const auto& stack = CommandStack::GetInstance();
-    // The picked indices would not survive a change of the day's strokes.
-    if (type == CmdType::Undo ? stack.HasPrev() : stack.HasNext()) {
+    // Each step keeps or drops what is picked, as its change of the day allows.
+    if (type == CmdType::Undo ? stack.HasPrev() : stack.HasNext())
         StopSelecting();
-        selection_.Clear();
-    }
     RunUndoRedo(type, this);
 }
 
@@ -64,8 +62,13 @@ void Logic::SetRegionSelectMode() {
 
 void Logic::EnterMode(Mode mode) {
     StopSelecting();
+    // The stroke picked with the arrow stays picked for the rectangle, unmarked: the trash still takes it.
+    const bool keepsPick = model_.PadMode() == Mode::ArrowSelect && mode == Mode::RegionSelect;
     model_.SetPadMode(mode);
-    selection_.RetrySelect();
+    if (keepsPick)
+        selection_.HideMarks();
+    else
+        selection_.RetrySelect();
     view_.Menu2().UpdateBmpTiles();
 }
 

@@ -35,8 +35,9 @@ public:
     void SetRegionSelectMode();
     /// Back to drawing, without an undo entry.
     void CancelSelectMode() { EnterMode(Mode::Draw); }
+    /// Drops what is picked, except for a stroke picked with the arrow when the rectangle follows it.
     void EnterMode(Mode mode);
-    /// Ends the drag or glide that is picking strokes.
+    /// Ends the drag or glide that is picking strokes. A rectangle cut short picks nothing.
     void StopSelecting() { interaction_.StopSelecting(); }
     void DeleteSelected();
 

@@ -85,7 +85,7 @@ void Navigation::ShowDay(int index) {
     placeSubGrid();
 
     redrawPad();
-    logic_.selection().RetrySelect();
+    logic_.selection().RetrySelectOnDay();
 }
 
 void Navigation::ShowZoom(const Magnification& zoom) {

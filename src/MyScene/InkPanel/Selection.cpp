@@ -60,6 +60,7 @@ void Selection::MoveSelectRect(QPointF from, QPointF to) {
 
 void Selection::TryToSelectRect(QPointF from, QPointF to) {
     MoveSelectRect(from, to);
+    model_.SetSelectedIndex(-1);
     model_.SetSelectedIndexList(model_.CurrLayer().TryToSelectRect(rect_));
     HideHighlight();
     for (const int stroke : model_.SelectedIndexList()) {
@@ -71,6 +72,12 @@ void Selection::TryToSelectRect(QPointF from, QPointF to) {
 void Selection::HideHighlight() {
     view_.SelectedShape().Clear();
     view_.SelectedShape().setVisible(false);
+}
+
+void Selection::HideMarks() {
+    HideHighlight();
+    view_.SelectedRegion().Hide();
+    view_.SelectArrow().setVisible(false);
 }
 
 void Selection::Clear() {
@@ -90,8 +97,19 @@ void Selection::RetrySelect() {
         TryToSelect();
 }
 
+bool Selection::showsRect() const {
+    return model_.PadMode() == Mode::RegionSelect && view_.SelectedRegion().isVisible();
+}
+
 void Selection::RetrySelectRect() {
-    if (model_.PadMode() == Mode::RegionSelect && view_.SelectedRegion().isVisible())
+    if (showsRect())
+        TryToSelectRect(rect_.topLeft(), rect_.bottomRight());
+    else if (model_.PadMode() != Mode::RegionSelect)
+        RetrySelect();
+}
+
+void Selection::RetrySelectOnDay() {
+    if (showsRect())
         TryToSelectRect(rect_.topLeft(), rect_.bottomRight());
     else
         RetrySelect();

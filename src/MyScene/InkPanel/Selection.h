@@ -25,18 +25,27 @@ public:
 
     /// Shows the rectangle that is being dragged.
     void MoveSelectRect(QPointF from, QPointF to);
-    /// Picks the strokes with a point inside it.
+    /// Picks the strokes with a point inside it, in place of what was picked before.
     void TryToSelectRect(QPointF from, QPointF to);
 
     /// Nothing is picked and nothing marked; the arrow stays.
     void Clear();
     void HideHighlight();
-    /// For another day or mode: clears, and in arrow select highlights what is under the arrow.
+    /// Hides the arrow and both marks, and keeps what is picked.
+    void HideMarks();
+    /// For another mode: clears, and in arrow select highlights what is under the arrow.
     void RetrySelect();
-    /// For another part of the same day: a rectangle that is shown picks again.
+    /// For another part of the same day. In region select a rectangle that is shown picks again, and a
+    /// stroke that the arrow picked stays picked; otherwise as `RetrySelect`.
     void RetrySelectRect();
+    /// For another day: a rectangle that is shown picks that day's strokes under it, and nothing else stays
+    /// picked, since the indices were the other day's.
+    void RetrySelectOnDay();
 
 private:
+    /// In region select, the outline of the last rectangle.
+    bool showsRect() const;
+
     Model& model_;
     View& view_;
     QRectF rect_;

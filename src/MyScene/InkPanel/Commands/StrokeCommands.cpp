@@ -16,6 +16,11 @@ void StrokeCommand::changed(const QRectF& area) const {
     layer_.SetDirtyBit();
 }
 
+void StrokeCommand::restacked(const QRectF& area) const {
+    logic().selection().Clear();
+    changed(area);
+}
+
 void X_AddStroke::Execute() {
     layer().SetDirtyBit();
     PutSelf();
@@ -24,12 +29,12 @@ void X_AddStroke::Execute() {
 void X_AddStroke::Undo() {
     const QRectF area = areaOf(layer().StrokeIndex() - 1);
     layer().UpdateStrokeIndex(-1);
-    changed(area);
+    restacked(area);
 }
 
 void X_AddStroke::Redo() {
     layer().UpdateStrokeIndex(1);
-    changed(areaOf(layer().StrokeIndex() - 1));
+    restacked(areaOf(layer().StrokeIndex() - 1));
 }
 
 X_DeleteStrokeMulti::X_DeleteStrokeMulti(const CommandContext& context)
@@ -44,13 +49,12 @@ void X_DeleteStrokeMulti::Execute() {
 }
 
 void X_DeleteStrokeMulti::Redo() {
-    logic().selection().Clear();
     QRectF area;
     for (auto index = indices_.rbegin(); index != indices_.rend(); ++index) {
         area |= areaOf(*index);
         removed_.push_back(layer().Remove(*index));
     }
-    changed(area);
+    restacked(area);
 }
 
 void X_DeleteStrokeMulti::Undo() {
@@ -60,7 +64,7 @@ void X_DeleteStrokeMulti::Undo() {
         removed_.pop_back();
         area |= areaOf(index);
     }
-    changed(area);
+    restacked(area);
 }
 
 X_ChangeLineStyle::X_ChangeLineStyle(const CommandContext& context)
@@ -71,7 +75,7 @@ X_ChangeLineStyle::X_ChangeLineStyle(const CommandContext& context)
 void X_ChangeLineStyle::paint(int strokeColor, int penColor) {
     model().SetLineColorIndex(pen_, penColor);
     layer().SetColorAt(stroke_, strokeColor);
-    // The red highlight would hide the new colour.
+    // The red highlight would hide the new colour. The stroke stays picked, and its outline shown.
     logic().selection().HideHighlight();
     changed(areaOf(stroke_));
 }

@@ -17,6 +17,8 @@ protected:
     QRectF areaOf(int index) const;
     /// Shows the change within that area and marks the day for saving.
     void changed(const QRectF& area) const;
+    /// The same for strokes that came or went: what is picked would point at others, so it goes.
+    void restacked(const QRectF& area) const;
 
 private:
     D_Layer& layer_;

@@ -11,7 +11,10 @@ class X_ChangeMode : public InkCommand {
 public:
     explicit X_ChangeMode(const CommandContext& context) : InkCommand(context), before_(model().PadMode()) {}
 
-    void Undo() override { logic().EnterMode(before_); }
+    void Undo() override {
+        logic().selection().Clear();
+        logic().EnterMode(before_);
+    }
     void Redo() override { logic().EnterMode(After); }
 
 private:

@@ -29,8 +29,9 @@ void A_Interaction::RemoveEvents() {
 
 void A_Interaction::StopSelecting() {
     trackpad_.Stop();
+    // Its outline shows where the finger was, not what was picked.
     if (following_ == Following::Rectangle)
-        follow(Following::Nothing);
+        onCancel();
 }
 
 void A_Interaction::PauseEvents() {

@@ -18,7 +18,8 @@ public:
     void RegisterEvents();
     /// Stops listening. A stroke in progress is finished and kept.
     void RemoveEvents();
-    /// Ends a drag of the arrow or of a rectangle, and the arrow's glide.
+    /// Ends a drag of the arrow or of a rectangle, and the arrow's glide. A rectangle cut short picks
+    /// nothing.
     void StopSelecting();
     bool IsDrawing() const { return following_ == Following::Stroke; }
 
