@@ -4,7 +4,8 @@
 # Each action is written to the journal before it is done ("begin KIND ARGS...", tab-separated), and once the
 # stores show it, the stores are copied and "saved COPY" follows, so that after a kill the checker can demand
 # that copy and allow whatever the actions begun since then may have left. Every action starts and ends on the
-# month of a 720 × 1280 window.
+# month of a 720 × 1280 window. Each xdotool command lets go of every key it presses; only a stroke holds the
+# button from one command to the next.
 
 # The month's grid: a day's centre, and where the pop-up's card centres when a label lands in each row.
 day_x() { echo $((72 + 96 * $1)); }
@@ -114,11 +115,14 @@ drop_stamp() {
   back
 }
 
+# The only action whose button stays down from one command to the next.
 stroke() {
   local x=$((40 + RANDOM % 300)) y=$((360 + RANDOM % 600)) step
+  holds_button=1
   xdotool mousemove $x $y mousedown 1
   for step in 1 2 3 4 5 6 7 8; do xdotool mousemove $((x + step * 40)) $((y + RANDOM % 80)); done
   xdotool mouseup 1
+  holds_button=
 }
 
 # Ink on a day of some month, then on other days of its week, which may lie in the months beside it.
@@ -149,12 +153,15 @@ rename_label() {
   back
 }
 
-# use_it KILL: until it is killed, or until it has asked the app to quit.
+# use_it KILL: until it is stopped with SIGTERM, or until it has asked the app to quit. It stops between two
+# commands, since bash runs the trap once the command under way has ended, and lets go of the button.
 use_it() {
   set +e
   kill=$1
   step=0
   acks=0
+  holds_button=
+  trap '[ -z "$holds_button" ] || xdotool mouseup 1; exit 0' TERM
   xdotool mousemove 360 1270 sleep 0.3
   while :; do
     case $((RANDOM % 11)) in
