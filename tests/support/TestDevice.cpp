@@ -18,6 +18,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWindow>
 #include <QtEndian>
 #include <QtEvents>
 
@@ -41,6 +42,19 @@ void sendKey(Window& window, int qtKey, Qt::KeyboardModifiers modifiers, const Q
         QKeyEvent event(type, qtKey, modifiers, text);
         QCoreApplication::sendEvent(&keyReceiver(window), &event);
     }
+}
+
+Qt::KeyboardModifiers qtModifiers(Modifiers modifiers) {
+    return Qt::KeyboardModifiers()
+        .setFlag(Qt::ControlModifier, modifiers.ctrl)
+        .setFlag(Qt::ShiftModifier, modifiers.shift)
+        .setFlag(Qt::AltModifier, modifiers.alt);
+}
+
+// Qt's window gives each key to the widget that has the focus when the key's turn comes.
+void queueKey(Window& window, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(window.windowHandle(), new QKeyEvent(type, qtKey, modifiers, text));
 }
 
 } // namespace
@@ -95,6 +109,7 @@ void TestDevice::boot() {
     host.openLink = [this](const QString& address) { openedLinks.append(address); };
     host.openExtension = [this](const QString& id) { return options_.extensions[id]; };
     host.report = [this](const QString& what) { failures.append(what); };
+    host.answerSlice = options_.answerSlice;
     host.refusesWrite = [this](const QString& what) {
         return failWrite && failWrite(what) ? failWriteAs : 0;
     };
@@ -224,10 +239,7 @@ void TestDevice::touchEnd(int finger, QPointF point) {
 
 void TestDevice::key(int keyCode, Modifiers modifiers) {
     settle();
-    const auto held = Qt::KeyboardModifiers()
-                          .setFlag(Qt::ControlModifier, modifiers.ctrl)
-                          .setFlag(Qt::ShiftModifier, modifiers.shift)
-                          .setFlag(Qt::AltModifier, modifiers.alt);
+    const auto held = qtModifiers(modifiers);
     const int qtKey = qtKeyOf(keyCode);
     const QString letter = qtKey < 128 && !modifiers.ctrl ? QString(QChar(qtKey)) : QString();
     sendKey(runtime_->window(), qtKey, held, modifiers.shift ? letter : letter.toLower());
@@ -248,6 +260,22 @@ bool TestDevice::type(const QString& text) {
         }
     }
     return true;
+}
+
+void TestDevice::typeQueued(const QString& text) {
+    Window& window = runtime_->window();
+    // Qt's code of a key that types ASCII is that of its character in upper case.
+    for (const QChar letter : text)
+        queueKey(window, letter.unicode() < 0x7f ? letter.toUpper().unicode() : int{Qt::Key_unknown}, {},
+                 letter);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestDevice::keyQueued(int keyCode, Modifiers modifiers) {
+    queueKey(runtime_->window(), qtKeyOf(keyCode), qtModifiers(modifiers), {});
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestDevice::resize(QSize size) {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <limits>
 #include <map>
 
 namespace Platform {
@@ -29,6 +30,9 @@ struct DeviceOptions {
     /// Empty for the real one.
     QString applicationFolder = {};
     std::map<QString, std::shared_ptr<Platform::NativeExtension>> extensions = {};
+    /// How long answers run before input gets its turn. With 0, every answer of the start waits for the input
+    /// that comes first, as on a machine too busy to finish the start before the user begins.
+    double answerSlice = std::numeric_limits<double>::infinity();
 };
 
 struct Modifiers {
@@ -84,6 +88,11 @@ public:
     void key(int keyCode, Modifiers modifiers = {});
     /// Into the edit field that has the focus; false when none has.
     bool type(const QString& text);
+    /// As a keyboard sends them to a busy app: a press and a release for each key, all waiting in the
+    /// system's queue before the first is handled, and each going wherever the keyboard is when its turn
+    /// comes. No answer runs first.
+    void typeQueued(const QString& text);
+    void keyQueued(int keyCode, Modifiers modifiers = {});
 
     void resize(QSize size);
     void toBackground();
