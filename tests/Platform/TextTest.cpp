@@ -113,4 +113,19 @@ TEST_F(Editing, TheKeyThatOpensAFieldIsNotTypedAndHidingReturnsTheKeys) {
     EXPECT_THAT(stageKeys, ElementsAre('T', 'B'));
 }
 
+TEST_F(Editing, AHeldKeyThatOpensAFieldIsNotTypedButALetterHeldThereRepeats) {
+    device.run([&] { page.setVisible(false); });
+    Object opener;
+    device.stage().once(Events::KeyDown, &opener, [&] {
+        page.setVisible(true);
+        input.assignFocus();
+    });
+    device.holdKey('T', 8);
+    EXPECT_EQ(input.text(), "");
+    device.key('A');
+    device.holdKey('B', 3);
+    EXPECT_EQ(input.text(), "abbbb");
+    EXPECT_THAT(stageKeys, ElementsAre('T'));
+}
+
 } // namespace

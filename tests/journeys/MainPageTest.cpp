@@ -375,6 +375,13 @@ TEST_F(MainPage, HoldingBackspaceDoesNotQuit) {
     EXPECT_TRUE(infoShows());
 }
 
+// As an X display repeats a held key: a release and a press at one time stamp, which Qt does not flag.
+TEST_F(MainPage, HoldingBackspaceOnADisplayThatRepeatsItDoesNotQuit) {
+    app.holdKey(KeyCode::Backspace, 20);
+    EXPECT_FALSE(app.hasExited());
+    EXPECT_TRUE(infoShows());
+}
+
 TEST_F(MainPage, TheInformationPagesButtons) {
     using namespace MyScene::Credit;
     app.tapHeader(0);

@@ -278,6 +278,27 @@ void TestDevice::keyQueued(int keyCode, Modifiers modifiers) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void TestDevice::holdKey(int keyCode, int repeats) {
+    constexpr int RepeatDelay = 660;
+    constexpr int RepeatInterval = 40;
+    const int qtKey = qtKeyOf(keyCode);
+    const QString letter = qtKey < 128 ? QString(QChar(qtKey)).toLower() : QString();
+    const auto send = [&](QEvent::Type type) {
+        QKeyEvent event(type, qtKey, Qt::NoModifier, letter);
+        event.setTimestamp(static_cast<quint64>(clock_));
+        QCoreApplication::sendEvent(&keyReceiver(runtime_->window()), &event);
+    };
+    settle();
+    send(QEvent::KeyPress);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        advance(repeat == 0 ? RepeatDelay : RepeatInterval);
+        send(QEvent::KeyRelease);
+        send(QEvent::KeyPress);
+    }
+    advance(RepeatInterval);
+    send(QEvent::KeyRelease);
+}
+
 void TestDevice::resize(QSize size) {
     options_.size = size;
     runtime_->window().resize(size);

@@ -93,6 +93,9 @@ public:
     /// comes. No answer runs first.
     void typeQueued(const QString& text);
     void keyQueued(int keyCode, Modifiers modifiers = {});
+    /// Holds a key down through that many of the display's repeats, each sent as an X display sends it: a
+    /// release and a press at one time stamp, which Qt does not flag. Then lets go.
+    void holdKey(int keyCode, int repeats);
 
     void resize(QSize size);
     void toBackground();

@@ -63,4 +63,17 @@ int qtKeyOf(int keyCode) {
     return keyCode;
 }
 
+bool KeyRepeats::repeats(const QKeyEvent& event) {
+    if (event.type() == QEvent::KeyRelease) {
+        releasedKey_ = event.key();
+        releasedAt_ = event.timestamp();
+        return event.isAutoRepeat();
+    }
+    // Events made up without a time carry none.
+    const bool atTheRelease =
+        event.timestamp() != 0 && event.key() == releasedKey_ && event.timestamp() == releasedAt_;
+    releasedKey_ = 0;
+    return event.isAutoRepeat() || atTheRelease;
+}
+
 } // namespace Platform

@@ -3,6 +3,7 @@
 #include "Platform/Core/Host.h"
 #include "Platform/Core/Timer.h"
 #include "Platform/Device/InputRouter.h"
+#include "Platform/Device/Keys.h"
 
 #include <optional>
 
@@ -25,6 +26,7 @@ public:
 
     Stage& stage() { return stage_; }
     InputRouter& input() { return input_; }
+    KeyRepeats& keyRepeats() { return keyRepeats_; }
     Window& window() { return *window_; }
 
     /// Takes in one happening from outside, which may deliver several events; then lets the answers run and
@@ -63,6 +65,7 @@ private:
 
     Stage stage_;
     InputRouter input_{*this, stage_};
+    KeyRepeats keyRepeats_;
     std::unique_ptr<Window> window_;
     Timer frameTimer_;
     double frameRate_ = 0;

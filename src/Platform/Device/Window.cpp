@@ -14,8 +14,8 @@ namespace Platform {
 namespace {
 
 /// Its repeats would go back through every screen and then quit.
-bool isHeldBackKey(const QKeyEvent& event) {
-    return event.isAutoRepeat() && (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Back);
+bool isBackKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Back;
 }
 
 } // namespace
@@ -101,11 +101,14 @@ bool Window::event(QEvent* event) {
     case QEvent::TouchCancel: runtime_.route([&] { runtime_.input().cancel(); }); break;
     case QEvent::Wheel: onWheel(*static_cast<QWheelEvent*>(event)); break;
     case QEvent::Leave: runtime_.route([&] { runtime_.input().leave(); }); break;
-    case QEvent::KeyPress:
-        if (const auto& key = *static_cast<QKeyEvent*>(event); !isHeldBackKey(key))
+    case QEvent::KeyPress: {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (const bool repeats = runtime_.keyRepeats().repeats(key); !repeats || !isBackKey(key))
             runtime_.key(Events::KeyDown, translateKey(key));
         break;
+    }
     case QEvent::KeyRelease:
+        runtime_.keyRepeats().repeats(*static_cast<QKeyEvent*>(event));
         runtime_.key(Events::KeyUp, translateKey(*static_cast<QKeyEvent*>(event)));
         break;
     case QEvent::WindowStateChange: runtime_.setInBackground(isMinimized()); break;

@@ -205,7 +205,7 @@ bool EditWidget::handOver(QKeyEvent& event, EventType<KeyEvent> type) {
 
 void EditWidget::keyPressEvent(QKeyEvent* event) {
     // The key that opened the scene may still be down.
-    sawFreshKey_ = sawFreshKey_ || !event->isAutoRepeat();
+    sawFreshKey_ = !Runtime::current().keyRepeats().repeats(*event) || sawFreshKey_;
     if (sawFreshKey_ && !handOver(*event, Events::KeyDown)) {
         if (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier)
             redo();
@@ -216,6 +216,7 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void EditWidget::keyReleaseEvent(QKeyEvent* event) {
+    Runtime::current().keyRepeats().repeats(*event);
     handOver(*event, Events::KeyUp);
     event->accept();
 }
